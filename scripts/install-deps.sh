@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building, running and testing Zelvan need.
+# Does nothing when they are all present; otherwise runs apt-get update once and
+# installs only the missing ones, as root or through sudo.
+set -euo pipefail
+
+packages=(
+  # build
+  cmake ninja-build g++ pkg-config
+  # Qt 6: widgets, sound, pictures, printing, D-Bus, network
+  qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-qpa-plugins libqt6svg6
+  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # prayer-time store and the data tool
+  libsqlite3-dev sqlite3 libnova-dev
+  # fonts
+  fonts-noto-core fonts-hosny-amiri
+  # tests and benchmarks
+  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  dbus xvfb xauth x11-utils xdotool imagemagick poppler-utils faketime trayer
+  pulseaudio pulseaudio-utils sox
+)
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+
+if [ ${#missing[@]} -eq 0 ]; then
+  exit 0
+fi
+
+echo "Installing missing packages: ${missing[*]}"
+if [ "$(id -u)" -eq 0 ]; then
+  run=()
+elif command -v sudo >/dev/null 2>&1; then
+  run=(sudo)
+else
+  echo "error: these packages are missing and this user cannot install them (not root, no sudo): ${missing[*]}" >&2
+  exit 1
+fi
+
+export DEBIAN_FRONTEND=noninteractive
+if ! "${run[@]}" apt-get update -qq; then
+  echo "error: apt-get update failed; cannot install ${missing[*]}" >&2
+  exit 1
+fi
+if ! "${run[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"; then
+  echo "error: apt-get install failed for: ${missing[*]}" >&2
+  exit 1
+fi

@@ -1,0 +1,153 @@
+#pragma once
+
+// Fakes of the ports: each records what it was asked and can be told to fail.
+
+#include "core/ports.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace zelvan::test {
+
+class FakeAudioPlayer final : public AudioPlayer {
+public:
+    void close() override;
+    bool setFile(const std::string &fileName) override;
+    bool open() override;
+    bool play(EndHandler onEnd) override;
+    bool stop() override;
+    bool isOpen() const override { return m_open; }
+
+    /// Ends the current play as if the recording reached its end (or not).
+    void finish(bool reachedEnd = true);
+
+    std::vector<std::string> calls; // "close", "setFile:NAME", "open", "play", "stop"
+    std::vector<std::string> played; // file names that started playing
+    std::string file;
+    bool playing = false;
+    bool failOpen = false;
+    bool failPlay = false;
+
+private:
+    bool m_open = false;
+    EndHandler m_onEnd;
+};
+
+class FakeTray final : public Tray {
+public:
+    struct Balloon {
+        std::string text;
+        BalloonIcon icon;
+        int seconds;
+    };
+    void setToolTip(const std::string &text) override { toolTips.push_back(text); }
+    void showBalloon(const std::string &text, BalloonIcon icon, int seconds) override
+    {
+        balloons.push_back({text, icon, seconds});
+    }
+    void setStopAthanEnabled(bool enabled) override { stopAthanEnabled = enabled; }
+
+    std::vector<std::string> toolTips;
+    std::vector<Balloon> balloons;
+    bool stopAthanEnabled = false;
+};
+
+class FakeWindows final : public Windows {
+public:
+    bool exists(WindowKind kind) const override { return open.count(kind) != 0; }
+    void takeDown(WindowKind kind) override;
+    void openAthanWindow(const std::string &prayerName) override;
+    void openDuaWindow(int top) override;
+    int screenHeight() const override { return height; }
+    void showCannotShutDown(CannotShutDownForm form) override;
+    void showNotice(const std::string &line1, const std::string &line2, int width) override;
+    void bringToFront() override { ++broughtToFront; }
+
+    std::set<WindowKind> open;
+    std::vector<std::string> athans;        // prayer names, in order
+    std::vector<int> duaTops;               // top edges of du'a windows opened
+    std::vector<WindowKind> takenDown;      // windows that existed and were taken down
+    std::vector<CannotShutDownForm> cannotShutDown;
+    std::vector<std::string> notices;       // "line1|line2"
+    int height = 768;
+    int broughtToFront = 0;
+};
+
+class FakePower final : public Power {
+public:
+    bool canHibernate() override { return hibernateAllowed; }
+    bool hibernate() override
+    {
+        ++hibernations;
+        return !fail;
+    }
+    bool powerOff() override
+    {
+        ++powerOffs;
+        return !fail;
+    }
+    bool hibernateAllowed = true;
+    bool fail = false;
+    int hibernations = 0;
+    int powerOffs = 0;
+};
+
+class FakeUpdateSource final : public UpdateSource {
+public:
+    bool connected() override { return isConnected; }
+    std::optional<std::vector<UpdateElement>> fetch(const std::string &documentPath) override;
+
+    bool isConnected = true;
+    std::map<std::string, std::vector<UpdateElement>> documents; // missing = failure
+    std::vector<std::string> fetched;
+};
+
+class FakeShell final : public Shell {
+public:
+    bool open(const std::string &target) override
+    {
+        opened.push_back(target);
+        return !fail;
+    }
+    std::vector<std::string> opened;
+    bool fail = false;
+};
+
+class FakeMainView final : public MainView {
+public:
+    void setCity(const std::string &name) override { city = name; }
+    void setDate(const std::string &text, int day) override
+    {
+        date = text;
+        weekday = day;
+    }
+    void setHijriDate(const std::string &text, int month) override
+    {
+        hijri = text;
+        hijriMonth = month;
+    }
+    void setDayTimes(const DayTimeTexts &texts) override
+    {
+        times = texts;
+        ++dayTimeUpdates;
+    }
+    void setClockToggleCaption(const std::string &caption) override { toggle = caption; }
+    void setIndicator(const std::string &m1, const std::string &m2, const std::string &b1,
+                      const std::string &b2) override
+    {
+        mada1 = m1;
+        mada2 = m2;
+        baqa1 = b1;
+        baqa2 = b2;
+    }
+
+    std::string city, date, hijri, toggle, mada1, mada2, baqa1, baqa2;
+    int weekday = 0;
+    int hijriMonth = 0;
+    int dayTimeUpdates = 0;
+    DayTimeTexts times;
+};
+
+} // namespace zelvan::test
