@@ -1,0 +1,84 @@
+#pragma once
+
+// The program object: one per run, built in main() with the ports, living until the
+// process ends. It holds what the main window owns for the whole run (today's times,
+// the live settings, the clock mode, the current city, every counter and flag of the
+// scheduler) and runs the logic; the Qt windows only paint what it hands them and
+// forward clicks, menu items and timer ticks to it.
+
+#include "core/ports.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace zelvan {
+
+/// The ports the program reaches the desktop through.
+struct ProgramPorts {
+    Clock &clock;
+    AudioPlayer &athanPlayer;     // athans, reminders, the start-up sound
+    AudioPlayer &secondaryPlayer; // the tick and du'a sounds
+    Tray &tray;
+    Windows &windows;
+    Power &power;
+    Shell &shell;
+    MainView &view;
+};
+
+/// Where the program's files are.
+struct ProgramPaths {
+    std::filesystem::path programFolder; // the delivered files (the current directory)
+    std::filesystem::path userFolder;    // settings file and working database
+};
+
+class Program {
+public:
+    Program(ProgramPorts ports, ProgramPaths paths);
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    /// The main window's show sequence, the steps that are not about the window itself:
+    /// store, settings, dates, city, clock mode, today's times, indicator, start-up sound.
+    /// Throws ProgramEndRequested (after the reinstall notice) when the store is unusable;
+    /// any other exception stops the sequence and goes to the error report. When it
+    /// returns normally the caller starts the one-second and start-up timers.
+    void FormShow();
+
+    /// The window became active: refresh the indicator (failures ignored).
+    void FormActivate();
+
+    /// One tick of the start-up timer; true on the sixth, when the window goes to the tray.
+    bool StartupCountdown();
+
+    /// A tick of the one-second timer: processes every whole wall-clock second since the
+    /// last one processed, each exactly once (late ticks catch up at most 5 seconds).
+    void OnClockTick();
+
+    /// The clock toggle was pressed.
+    void ToggleClockMode();
+
+    /// The window was minimized or closed into the tray: tooltip, balloon, countdown.
+    void MinimizeToTray();
+
+    /// The pointer moved over the tray icon.
+    void TrayMouseMove();
+
+    /// The text of the tray tooltip and of the minimize balloon.
+    std::string IndicatorSummary() const;
+
+    /// Opens the store, runs a dialog, closes the store. When the store cannot be opened
+    /// the reinstall notice shows and ProgramEndRequested is thrown; failures of the
+    /// dialog itself are ignored.
+    void RunStoreDialog(const std::function<void()> &showDialog);
+
+    /// The confirmed exit: stop the scheduler and close the store.
+    void Exit();
+
+    /// The table name of the current city ("Benghazi", ...).
+    std::string CurrentTableName() const;
+};
+
+} // namespace zelvan
