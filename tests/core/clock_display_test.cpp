@@ -63,9 +63,9 @@ TEST(ClockDisplay, ToggleCaptionNamesTheOtherMode)
     // Hr "12" opens in 24-hour mode; a press then shows 12-hour times and Hr becomes "24".
     EXPECT_EQ(StartUpClockCaption("12"), "12");
     EXPECT_EQ(ClockModeOfCaption("12"), ClockMode::TwentyFourHour);
-    EXPECT_EQ(ToggleClockMode("12"), "24");
+    EXPECT_EQ(ToggledClockCaption("12"), "24");
     EXPECT_EQ(ClockModeOfCaption("24"), ClockMode::TwelveHour);
-    EXPECT_EQ(ToggleClockMode("24"), "12");
+    EXPECT_EQ(ToggledClockCaption("24"), "12");
 
     // Any other stored value opens in 12-hour mode and is rewritten as "24".
     for (const char *hr : {"24", "", "13", "twelve", " 12"})

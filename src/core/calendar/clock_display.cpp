@@ -41,14 +41,14 @@ ClockMode ClockModeOfCaption(std::string_view caption)
     return caption == "24" ? ClockMode::TwelveHour : ClockMode::TwentyFourHour;
 }
 
-std::string ToggleClockMode(std::string_view caption)
+std::string ToggledClockCaption(std::string_view caption)
 {
     return caption == "12" ? "24" : "12";
 }
 
 std::string StartUpClockCaption(std::string_view storedHr)
 {
-    return ToggleClockMode(storedHr == "12" ? "24" : "12");
+    return ToggledClockCaption(storedHr == "12" ? "24" : "12");
 }
 
 } // namespace zelvan

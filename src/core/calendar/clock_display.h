@@ -45,7 +45,7 @@ ClockMode ClockModeOfCaption(std::string_view caption);
 /// The caption after a press of the clock toggle: "24" after "12", "12" after anything else.
 /// The new caption is also what `Hr` keeps; times shown in 24-hour mode after a toggle take
 /// the start-up blanks.
-std::string ToggleClockMode(std::string_view caption);
+std::string ToggledClockCaption(std::string_view caption);
 
 /// The caption at start-up for the value of `Hr` found in the settings: the toggle is first
 /// set to the opposite of the wanted mode and then pressed once, so `Hr` "12" gives 24-hour
