@@ -65,14 +65,16 @@ std::vector<City> readCities(const std::filesystem::path &file)
             fields.push_back(field);
         if (fields.size() != 5)
             throw std::runtime_error("line " + std::to_string(lineNo) + ": expected 5 fields");
-        City c{std::stoi(fields[0]), fields[1], fields[2], std::stod(fields[3]), std::stod(fields[4])};
+        City c {
+            std::stoi(fields[0]), fields[1], fields[2], std::stod(fields[3]), std::stod(fields[4])};
         if (c.number != static_cast<int>(cities.size()) + 1 || !isPlainTableName(c.table)
             || c.latitude < -60 || c.latitude > 60 || c.longitude < -180 || c.longitude > 180)
             throw std::runtime_error("line " + std::to_string(lineNo) + ": bad city entry");
         cities.push_back(c);
     }
     if (cities.size() != kCityCount)
-        throw std::runtime_error("the city list must have " + std::to_string(kCityCount) + " cities");
+        throw std::runtime_error(
+            "the city list must have " + std::to_string(kCityCount) + " cities");
     return cities;
 }
 
@@ -80,7 +82,8 @@ class Database {
 public:
     explicit Database(const std::filesystem::path &file)
     {
-        if (sqlite3_open_v2(file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+        if (sqlite3_open_v2(
+                file.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
             != SQLITE_OK)
             fail("cannot create the database");
     }
@@ -109,26 +112,29 @@ private:
     sqlite3 *m_db = nullptr;
 };
 
-double minutesToDayFraction(int minutes) { return minutes / 1440.0; }
+double minutesToDayFraction(int minutes)
+{
+    return minutes / 1440.0;
+}
 
 void writeCity(Database &db, const City &city)
 {
     const std::string q = "\"" + city.table + "\"";
     db.exec("CREATE TABLE " + q
-            + " (Selectt INTEGER NOT NULL, Dsrch TEXT NOT NULL UNIQUE CHECK (length(Dsrch) <= 10),"
-              " Day1 REAL NOT NULL, Emsak REAL NOT NULL, Fajer REAL NOT NULL,"
-              " Sherook REAL NOT NULL, Dahor REAL NOT NULL, Aser REAL NOT NULL,"
-              " Keroob REAL NOT NULL, Makrib REAL NOT NULL, Esha REAL NOT NULL)");
+        + " (Selectt INTEGER NOT NULL, Dsrch TEXT NOT NULL UNIQUE CHECK (length(Dsrch) <= 10),"
+          " Day1 REAL NOT NULL, Emsak REAL NOT NULL, Fajer REAL NOT NULL,"
+          " Sherook REAL NOT NULL, Dahor REAL NOT NULL, Aser REAL NOT NULL,"
+          " Keroob REAL NOT NULL, Makrib REAL NOT NULL, Esha REAL NOT NULL)");
     sqlite3_stmt *st = db.prepare("INSERT INTO " + q
-                                  + " (Selectt, Dsrch, Day1, Emsak, Fajer, Sherook, Dahor, Aser,"
-                                    " Keroob, Makrib, Esha) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
+        + " (Selectt, Dsrch, Day1, Emsak, Fajer, Sherook, Dahor, Aser,"
+          " Keroob, Makrib, Esha) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
     const double epoch = julianDay(1899, 12, 30);
     static const int kDaysInMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= kDaysInMonth[month - 1]; ++day) {
             const DayMinutes m
                 = dayMinutes(solarEvents(kYear, month, day, city.latitude, city.longitude));
-            char key[8];
+            char key[16];
             std::snprintf(key, sizeof key, "%02d/%02d", day, month);
             sqlite3_reset(st);
             sqlite3_bind_int(st, 1, month);
@@ -138,7 +144,8 @@ void writeCity(Database &db, const City &city)
                 = {m.emsak, m.fajer, m.sherook, m.dahor, m.aser, m.keroob, m.makrib, m.esha};
             for (int i = 0; i < 8; ++i) {
                 if (times[i] <= 0 || times[i] >= 1440)
-                    throw std::runtime_error(city.table + " " + key + ": a time falls outside the day");
+                    throw std::runtime_error(
+                        city.table + " " + key + ": a time falls outside the day");
                 sqlite3_bind_double(st, 4 + i, minutesToDayFraction(times[i]));
             }
             if (sqlite3_step(st) != SQLITE_DONE) {

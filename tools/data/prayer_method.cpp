@@ -12,13 +12,20 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr int kIterations = 6;
 
-double rad(double deg) { return deg * kPi / 180.0; }
-double deg(double rad) { return rad * 180.0 / kPi; }
+double rad(double deg)
+{
+    return deg * kPi / 180.0;
+}
+double deg(double rad)
+{
+    return rad * 180.0 / kPi;
+}
 
 // The hour angle, in degrees, at which the sun's centre stands at `altitude`.
 double hourAngleAtAltitude(double altitude, double latitude, double declination)
 {
-    const double c = (std::sin(rad(altitude)) - std::sin(rad(latitude)) * std::sin(rad(declination)))
+    const double c
+        = (std::sin(rad(altitude)) - std::sin(rad(latitude)) * std::sin(rad(declination)))
         / (std::cos(rad(latitude)) * std::cos(rad(declination)));
     if (c < -1.0 || c > 1.0)
         throw std::runtime_error("the sun does not reach that altitude on this day");
@@ -28,7 +35,7 @@ double hourAngleAtAltitude(double altitude, double latitude, double declination)
 // Refines the time (hours UT after jd0) at which the sun's hour angle equals what
 // `target` gives for the sun's position at that time. The hour angle grows by
 // about 15 degrees an hour; a few rounds settle it well below a second.
-template<typename Target>
+template <typename Target>
 double solve(double jd0, double longitude, double hoursGuess, Target target)
 {
     double hours = hoursGuess;
@@ -47,7 +54,10 @@ int roundUp(double minutes)
     return static_cast<int>(std::ceil(minutes - 1e-6));
 }
 
-int roundDown(double minutes) { return static_cast<int>(std::floor(minutes + 1e-6)); }
+int roundDown(double minutes)
+{
+    return static_cast<int>(std::floor(minutes + 1e-6));
+}
 
 } // namespace
 
@@ -71,8 +81,8 @@ SolarEvents solarEvents(int year, int month, int day, double latitude, double lo
     // The noon shadow is the one cast at transit; the sun's altitude that makes the
     // shadow that much longer is then reached with the sun's position of that moment.
     const double noonDeclination = sunAt(jd0 + transit / 24.0).declination;
-    const double asrAltitude = deg(std::atan(
-        1.0 / (kAsrShadowFactor + std::tan(rad(std::fabs(latitude - noonDeclination))))));
+    const double asrAltitude = deg(
+        std::atan(1.0 / (kAsrShadowFactor + std::tan(rad(std::fabs(latitude - noonDeclination))))));
     const double asr = solve(jd0, longitude, noonGuess + 3.5, [&](double jd) {
         return hourAngleAtAltitude(asrAltitude, latitude, sunAt(jd).declination);
     });
@@ -83,7 +93,7 @@ SolarEvents solarEvents(int year, int month, int day, double latitude, double lo
 
 DayMinutes dayMinutes(const SolarEvents &e)
 {
-    DayMinutes m{};
+    DayMinutes m {};
     m.fajer = roundUp(e.fajr);
     m.emsak = m.fajer - kImsakBeforeFajrMinutes;
     m.sherook = roundDown(e.sunrise);

@@ -10,8 +10,14 @@ constexpr double kPi = 3.14159265358979323846;
 // Terrestrial Time minus Universal Time around the year 2000, in seconds.
 constexpr double kDeltaTSeconds = 63.8;
 
-double rad(double deg) { return deg * kPi / 180.0; }
-double deg(double rad) { return rad * 180.0 / kPi; }
+double rad(double deg)
+{
+    return deg * kPi / 180.0;
+}
+double deg(double rad)
+{
+    return rad * 180.0 / kPi;
+}
 
 double wrap360(double a)
 {
@@ -29,7 +35,8 @@ double julianDay(int year, int month, int day)
     }
     const int a = year / 100;
     const int b = 2 - a + a / 4;
-    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b - 1524.5;
+    return std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day + b
+        - 1524.5;
 }
 
 SunPosition sunAt(double jdUt)
@@ -47,11 +54,13 @@ SunPosition sunAt(double jdUt)
     const double omega = 125.04452 - 1934.136261 * t;
     const double lSun = 280.4665 + 36000.7698 * t;
     const double lMoon = 218.3165 + 481267.8813 * t;
-    const double nutLongitude = (-17.20 * std::sin(rad(omega)) - 1.32 * std::sin(rad(2 * lSun))
-                                 - 0.23 * std::sin(rad(2 * lMoon)) + 0.21 * std::sin(rad(2 * omega)))
+    const double nutLongitude
+        = (-17.20 * std::sin(rad(omega)) - 1.32 * std::sin(rad(2 * lSun))
+              - 0.23 * std::sin(rad(2 * lMoon)) + 0.21 * std::sin(rad(2 * omega)))
         / 3600.0;
-    const double nutObliquity = (9.20 * std::cos(rad(omega)) + 0.57 * std::cos(rad(2 * lSun))
-                                 + 0.10 * std::cos(rad(2 * lMoon)) - 0.09 * std::cos(rad(2 * omega)))
+    const double nutObliquity
+        = (9.20 * std::cos(rad(omega)) + 0.57 * std::cos(rad(2 * lSun))
+              + 0.10 * std::cos(rad(2 * lMoon)) - 0.09 * std::cos(rad(2 * omega)))
         / 3600.0;
     const double aberration = -20.4898 / 3600.0;
     const double lambda = trueLongitude + nutLongitude + aberration;
@@ -60,7 +69,7 @@ SunPosition sunAt(double jdUt)
         = 23.0 + (26.0 + (21.448 - t * (46.8150 + t * (0.00059 - t * 0.001813))) / 60.0) / 60.0;
     const double obliquity = meanObliquity + nutObliquity;
 
-    SunPosition p{};
+    SunPosition p {};
     p.declination = deg(std::asin(std::sin(rad(obliquity)) * std::sin(rad(lambda))));
     p.rightAscension = wrap360(
         deg(std::atan2(std::cos(rad(obliquity)) * std::sin(rad(lambda)), std::cos(rad(lambda)))));

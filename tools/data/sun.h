@@ -7,9 +7,9 @@ namespace zelvan::data {
 /// obliquity of ch. 22 in its short form and apparent sidereal time of ch. 12).
 /// Accurate to about 0.01 degree, a second or two of time for rising and setting.
 struct SunPosition {
-    double declination;   // degrees
+    double declination; // degrees
     double rightAscension; // degrees, 0..360
-    double siderealTime;  // apparent sidereal time at Greenwich, degrees, 0..360
+    double siderealTime; // apparent sidereal time at Greenwich, degrees, 0..360
 };
 
 /// Julian day of 0h UT on a date of the Gregorian calendar.
