@@ -1,0 +1,63 @@
+#pragma once
+
+// The program's pictures, compiled in as SVG under ":/pictures/NAME.svg" and drawn at the
+// size each window asks for.
+//
+// Names (see pictureNames()):
+//   main_background                      main window, 670 x 485
+//   D1 .. D7                             weekday plaques, Sunday .. Saturday, 71 x 31
+//   M1 .. M12                            Hijri month plaques, Muharram .. Dhu al-Hijjah, 98 x 32
+//   button_menu[_hover|_down]            face of the main window's seven menu buttons, 104 x 45
+//   button_small[_hover|_down]           face of the clock toggle and of dialog buttons, 89 x 34
+//   clock_face                           analogue clock dial without hands, 121 x 97
+//   about                                splash and about picture, 433 x 305 (address lines blank)
+//   exit_confirm                         exit confirmation background, 240 x 130
+//   hibernate_notice                     "hibernation not allowed" notice, 333 x 145
+//   athan_background                     athan window background, 381 x 320
+//   sound_off                            crossed-out loudspeaker, 50 x 50
+//   preview_play, preview_stop           faces of the recording preview button, 42 x 35
+//   icon                                 the program icon, 256 x 256
+
+#include <QIcon>
+#include <QPixmap>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace zelvan::ui {
+
+/// Every picture name, sorted.
+QStringList pictureNames();
+
+/// ":/pictures/NAME.svg".
+QString picturePath(const QString &name);
+
+/// The size the picture is drawn for; an invalid size for an unknown name.
+QSize pictureSize(const QString &name);
+
+/// The picture drawn at size (its own size when size is empty), for a screen of the given
+/// device pixel ratio. A null pixmap for an unknown name. Results are cached.
+QPixmap picture(const QString &name, QSize size = {}, qreal devicePixelRatio = 1.0);
+
+/// The weekday plaque: 1 = Sunday, ..., 7 = Saturday. Null for any other number.
+QPixmap weekdayPicture(int weekday, qreal devicePixelRatio = 1.0);
+
+/// The Hijri month plaque: 1 = Muharram, ..., 12 = Dhu al-Hijjah. Null for any other number.
+QPixmap hijriMonthPicture(int month, qreal devicePixelRatio = 1.0);
+
+/// The program icon, with pixmaps for 16, 22, 32, 48, 64, 128 and 256 pixels.
+QIcon programIcon();
+
+/// Where the analogue clock's hands turn on clock_face (121 x 97), and the length of the
+/// longest hand that stays clear of the rim.
+inline constexpr QPointF clockFaceCentre {60.5, 48.5};
+inline constexpr qreal clockFaceHandRadius = 36.0;
+
+/// In the about picture (433 x 305): the blank lines where the program writes the publisher's
+/// web address and e-mail address.
+inline constexpr QRect aboutWebAddressLine {203, 218, 170, 19};
+inline constexpr QRect aboutEmailLine {184, 244, 207, 20};
+
+} // namespace zelvan::ui

@@ -1,0 +1,187 @@
+// The compiled-in pictures: every one is there at the size its window expects, draws
+// something, and leaves the places where windows write their own text light and empty.
+#include "ui/pictures.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+namespace zelvan::test {
+namespace {
+
+using ui::picture;
+
+struct Expected {
+    const char *name;
+    QSize size;
+};
+
+const Expected kPictures[] = {
+    {"main_background", {670, 485}},
+    {"D1", {71, 31}},
+    {"D2", {71, 31}},
+    {"D3", {71, 31}},
+    {"D4", {71, 31}},
+    {"D5", {71, 31}},
+    {"D6", {71, 31}},
+    {"D7", {71, 31}},
+    {"M1", {98, 32}},
+    {"M2", {98, 32}},
+    {"M3", {98, 32}},
+    {"M4", {98, 32}},
+    {"M5", {98, 32}},
+    {"M6", {98, 32}},
+    {"M7", {98, 32}},
+    {"M8", {98, 32}},
+    {"M9", {98, 32}},
+    {"M10", {98, 32}},
+    {"M11", {98, 32}},
+    {"M12", {98, 32}},
+    {"button_menu", {104, 45}},
+    {"button_menu_hover", {104, 45}},
+    {"button_menu_down", {104, 45}},
+    {"button_small", {89, 34}},
+    {"button_small_hover", {89, 34}},
+    {"button_small_down", {89, 34}},
+    {"clock_face", {121, 97}},
+    {"about", {433, 305}},
+    {"exit_confirm", {240, 130}},
+    {"hibernate_notice", {333, 145}},
+    {"athan_background", {381, 320}},
+    {"sound_off", {50, 50}},
+    {"preview_play", {42, 35}},
+    {"preview_stop", {42, 35}},
+    {"icon", {256, 256}},
+};
+
+// Opaque pixels of more than one colour: the renderer drew shapes, not an empty canvas.
+bool drewSomething(const QImage &image)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255)
+                colours.insert(image.pixel(x, y));
+    return colours.size() > 1;
+}
+
+// The darkest pixel of an area, as HSL lightness (0 black .. 255 white).
+int darkestIn(const QImage &image, const QRect &area)
+{
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            darkest = std::min(darkest, QColor(image.pixel(x, y)).lightness());
+    return darkest;
+}
+
+TEST(Pictures, EveryPictureIsCompiledInAtItsSizeAndDrawsSomething)
+{
+    QStringList expectedNames;
+    for (const Expected &e : kPictures) {
+        const QString name = QString::fromLatin1(e.name);
+        expectedNames << name;
+        SCOPED_TRACE(e.name);
+        EXPECT_EQ(ui::pictureSize(name), e.size);
+        const QPixmap pixmap = picture(name);
+        ASSERT_FALSE(pixmap.isNull());
+        EXPECT_EQ(pixmap.size(), e.size);
+        EXPECT_TRUE(drewSomething(pixmap.toImage()));
+    }
+    QStringList names = ui::pictureNames();
+    std::sort(names.begin(), names.end());
+    expectedNames.sort();
+    EXPECT_EQ(names, expectedNames) << "a picture was added or removed without updating this list";
+}
+
+TEST(Pictures, DrawsAtTheRequestedSizeAndPixelRatio)
+{
+    const QPixmap stretched = picture(QStringLiteral("button_small"), QSize(94, 34));
+    EXPECT_EQ(stretched.size(), QSize(94, 34));
+
+    const QPixmap sharp = picture(QStringLiteral("clock_face"), {}, 2.0);
+    EXPECT_EQ(sharp.size(), QSize(242, 194));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2.0);
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(121, 97));
+}
+
+TEST(Pictures, UnknownNamesGiveNothing)
+{
+    EXPECT_TRUE(picture(QStringLiteral("no_such_picture")).isNull());
+    EXPECT_FALSE(ui::pictureSize(QStringLiteral("no_such_picture")).isValid());
+    for (const int outside : {-1, 0, 8})
+        EXPECT_TRUE(ui::weekdayPicture(outside).isNull()) << outside;
+    for (const int outside : {-1, 0, 13})
+        EXPECT_TRUE(ui::hijriMonthPicture(outside).isNull()) << outside;
+}
+
+// Each weekday and month picture carries its own name: all differ from one another, and
+// each is the D or M picture of its number.
+TEST(Pictures, WeekdayAndMonthPicturesAreDistinctAndNumbered)
+{
+    QSet<QByteArray> seen;
+    const auto bytes = [](const QPixmap &p) {
+        const QImage image = p.toImage().convertToFormat(QImage::Format_ARGB32);
+        return QByteArray(reinterpret_cast<const char *>(image.constBits()), image.sizeInBytes());
+    };
+    for (int day = 1; day <= 7; ++day) {
+        const QPixmap p = ui::weekdayPicture(day);
+        EXPECT_EQ(bytes(p), bytes(picture(QStringLiteral("D%1").arg(day)))) << day;
+        seen.insert(bytes(p));
+    }
+    for (int month = 1; month <= 12; ++month) {
+        const QPixmap p = ui::hijriMonthPicture(month);
+        EXPECT_EQ(bytes(p), bytes(picture(QStringLiteral("M%1").arg(month)))) << month;
+        seen.insert(bytes(p));
+    }
+    EXPECT_EQ(seen.size(), 19);
+}
+
+// The windows lay transparent labels with black or green text on these places: the picture
+// must keep them light and free of lines or texts of its own.
+TEST(Pictures, PlacesOfTheWindowsOwnTextsStayLight)
+{
+    struct Case {
+        const char *picture;
+        QRect place;
+    };
+    const Case cases[] = {
+        {"main_background", {277, 105, 118, 48}}, // city
+        {"main_background", {31, 31, 101, 20}}, // Gregorian date
+        {"main_background", {31, 87, 101, 20}}, // Hijri date
+        {"main_background", {32, 223, 51, 20}}, // the six times and their letters
+        {"main_background", {32, 258, 51, 20}},
+        {"main_background", {32, 294, 51, 20}},
+        {"main_background", {32, 329, 51, 20}},
+        {"main_background", {32, 365, 51, 20}},
+        {"main_background", {32, 401, 51, 20}},
+        {"main_background", {5, 223, 24, 27}},
+        {"main_background", {5, 401, 24, 27}},
+        {"main_background", {235, 354, 203, 24}}, // elapsed and remaining
+        {"main_background", {235, 378, 203, 24}},
+        {"main_background", {235, 406, 203, 24}},
+        {"main_background", {235, 430, 203, 24}},
+        {"about", ui::aboutWebAddressLine},
+        {"about", ui::aboutEmailLine},
+        {"exit_confirm", {16, 29, 208, 29}},
+    };
+    for (const Case &c : cases) {
+        const QImage image = picture(QString::fromLatin1(c.picture)).toImage();
+        EXPECT_GE(darkestIn(image, c.place), 170)
+            << c.picture << " at " << c.place.x() << "," << c.place.y();
+    }
+}
+
+TEST(Pictures, ProgramIconHasEveryStandardSize)
+{
+    const QIcon icon = ui::programIcon();
+    ASSERT_FALSE(icon.isNull());
+    const QList<QSize> sizes = icon.availableSizes();
+    for (const int side : {16, 22, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+}
+
+} // namespace
+} // namespace zelvan::test
