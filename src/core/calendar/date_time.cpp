@@ -9,7 +9,7 @@ namespace zelvan {
 namespace {
 
 // Days from 1970-01-01 of a proleptic Gregorian date (H. Hinnant's algorithm).
-long long daysFromCivil(long long y, unsigned m, unsigned d)
+constexpr long long daysFromCivil(long long y, unsigned m, unsigned d)
 {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
@@ -33,7 +33,7 @@ void civilFromDays(long long z, int &year, int &month, int &day)
     year = static_cast<int>(y + (month <= 2));
 }
 
-const long long kEpochFromUnix = daysFromCivil(1899, 12, 30);
+constexpr long long kEpochFromUnix = daysFromCivil(1899, 12, 30);
 
 std::string twoDigits(int v)
 {
