@@ -1,4 +1,5 @@
 #include "core/settings/text_codec.h"
+#include "core/text/utf8.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 #include "core/store/city_catalogue.h"
 
+#include "core/text/utf8.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>

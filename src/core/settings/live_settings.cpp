@@ -1,6 +1,7 @@
 #include "core/settings/live_settings.h"
 
 #include "core/settings/text_codec.h"
+#include "core/text/utf8.h"
 
 #include <charconv>
 #include <cmath>

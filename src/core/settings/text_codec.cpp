@@ -1,5 +1,7 @@
 #include "core/settings/text_codec.h"
 
+#include "core/text/utf8.h"
+
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -47,34 +49,6 @@ private:
     iconv_t m_cd;
 };
 
-/// The length of the UTF-8 sequence that starts with this byte (1 for a stray byte).
-std::size_t sequenceLength(unsigned char lead)
-{
-    if (lead < 0xC0)
-        return 1;
-    if (lead < 0xE0)
-        return 2;
-    if (lead < 0xF0)
-        return 3;
-    if (lead < 0xF8)
-        return 4;
-    return 1;
-}
-
-/// The length of the character at the start of the text: the whole sequence when its
-/// continuation bytes are present, otherwise 1.
-std::size_t characterLength(std::string_view text)
-{
-    const std::size_t length = sequenceLength(static_cast<unsigned char>(text.front()));
-    if (length > text.size())
-        return 1;
-    for (std::size_t i = 1; i < length; ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-            return 1;
-    }
-    return length;
-}
-
 } // namespace
 
 std::string cp1256ToUtf8(std::string_view bytes)
@@ -106,7 +80,7 @@ std::string utf8ToCp1256(std::string_view text)
     while (left > 0) {
         if (converter.convert(in, left, out) != 0) {
             // Either a character the code page lacks or broken UTF-8: one "?" for it.
-            const std::size_t skip = characterLength(std::string_view(in, left));
+            const std::size_t skip = utf8CharacterLength(std::string_view(in, left));
             out += '?';
             in += skip;
             left -= skip;
@@ -114,24 +88,6 @@ std::string utf8ToCp1256(std::string_view text)
         }
     }
     return out;
-}
-
-std::size_t characterCount(std::string_view utf8)
-{
-    std::size_t count = 0;
-    while (!utf8.empty()) {
-        utf8.remove_prefix(characterLength(utf8));
-        ++count;
-    }
-    return count;
-}
-
-std::string firstCharacters(std::string_view utf8, std::size_t count)
-{
-    std::size_t end = 0;
-    for (std::size_t n = 0; n < count && end < utf8.size(); ++n)
-        end += characterLength(utf8.substr(end));
-    return std::string(utf8.substr(0, end));
 }
 
 } // namespace zelvan

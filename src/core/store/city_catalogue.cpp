@@ -1,5 +1,7 @@
 #include "core/store/city_catalogue.h"
 
+#include "core/text/utf8.h"
+
 namespace zelvan {
 
 namespace {
@@ -64,22 +66,6 @@ const CityEntry *CityCatalogue::findByTable(std::string_view table)
 const CityEntry &CityCatalogue::defaultCity()
 {
     return kCities[kDefaultIndex];
-}
-
-std::string firstCharacters(std::string_view text, std::size_t count)
-{
-    std::size_t end = 0;
-    std::size_t chars = 0;
-    while (end < text.size()) {
-        // A character starts at every byte that is not a UTF-8 continuation byte.
-        if ((static_cast<unsigned char>(text[end]) & 0xC0) != 0x80) {
-            if (chars == count)
-                break;
-            ++chars;
-        }
-        ++end;
-    }
-    return std::string(text.substr(0, end));
 }
 
 } // namespace zelvan

@@ -31,7 +31,4 @@ public:
     static const CityEntry &defaultCity();
 };
 
-/// The first `count` characters (UTF-8 code points) of `text`.
-std::string firstCharacters(std::string_view text, std::size_t count);
-
 } // namespace zelvan
