@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/text/utf8.h" // firstCharacters, for the names cut to 12 characters
+
 #include <array>
 #include <string>
 #include <string_view>
