@@ -30,7 +30,7 @@ std::string_view schemeOf(std::string_view text)
 std::optional<QUrl> webUrl(std::string_view text, std::string_view scheme)
 {
     const QUrl url(
-        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QUrl::StrictMode);
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QUrl::TolerantMode);
     if (!url.isValid())
         return std::nullopt;
     if (equalsIgnoringAsciiCase(scheme, "mailto")) {
@@ -61,8 +61,8 @@ std::optional<QUrl> DesktopShell::urlFor(std::string_view target)
     const std::optional<std::filesystem::path> file = findFile(text);
     if (!file)
         return std::nullopt;
-    const std::string path = std::filesystem::absolute(*file).string();
-    return QUrl::fromLocalFile(QString::fromStdString(path));
+    // Absolute already: relative names were resolved in the current directory.
+    return QUrl::fromLocalFile(QString::fromStdString(file->string()));
 }
 
 bool DesktopShell::open(const std::string &target)

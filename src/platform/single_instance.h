@@ -13,6 +13,10 @@ class QLocalSocket;
 
 namespace zelvan::platform {
 
+/// How long a second start waits for the running copy's answer: longer than the running
+/// copy's longest pause without its event loop (the 3-second pause before a shutdown).
+inline constexpr int kAskPrimaryTimeoutMs = 5000;
+
 /// What a second start sends to the running copy, and the two answers it gets back.
 inline constexpr std::string_view kShowRequest = "show";
 /// The running copy brought its window forward: the second start ends silently.

@@ -79,6 +79,9 @@ TEST_F(DesktopShellTest, OpensWebAndMailAddresses)
         {"http://publisher.example", "http://publisher.example"},
         {"  HTTPS://publisher.example/a?b=1 ", "https://publisher.example/a?b=1"},
         {"mailto:someone@publisher.example", "mailto:someone@publisher.example"},
+        // As a browser would take it from the address bar.
+        {"https://publisher.example/What is new.htm",
+            "https://publisher.example/What%20is%20new.htm"},
     };
     for (const auto &c : cases) {
         m_desktop.opened.clear();
