@@ -1,6 +1,5 @@
 #include "pictures.h"
 
-#include <QCollator>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QPainter>
@@ -29,10 +28,15 @@ QStringList pictureNames()
     QDirIterator it(QStringLiteral(":/pictures"), {QStringLiteral("*.svg")}, QDir::Files);
     while (it.hasNext())
         names << QFileInfo(it.next()).completeBaseName();
-    // D1..D7 and M1..M12 in their numeric order.
-    QCollator collator;
-    collator.setNumericMode(true);
-    std::sort(names.begin(), names.end(), collator);
+    // D1..D7 and M1..M12 in their numeric order: a trailing number sorts by its value.
+    const auto split = [](const QString &name) {
+        qsizetype digits = name.size();
+        while (digits > 0 && name.at(digits - 1).isDigit())
+            --digits;
+        return std::pair(name.left(digits), name.mid(digits).toInt());
+    };
+    std::sort(names.begin(), names.end(),
+        [&split](const QString &a, const QString &b) { return split(a) < split(b); });
     return names;
 }
 

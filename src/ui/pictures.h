@@ -14,6 +14,8 @@
 //   exit_confirm                         exit confirmation background, 240 x 130
 //   hibernate_notice                     "hibernation not allowed" notice, 333 x 145
 //   athan_background                     athan window background, 381 x 320
+//   muezzin_background                   muezzin chooser background with the five names,
+//                                        the title and the rotation text, 255 x 332
 //   sound_off                            crossed-out loudspeaker, 50 x 50
 //   preview_play, preview_stop           faces of the recording preview button, 42 x 35
 //   icon                                 the program icon, 256 x 256

@@ -50,6 +50,7 @@ const Expected kPictures[] = {
     {"exit_confirm", {240, 130}},
     {"hibernate_notice", {333, 145}},
     {"athan_background", {381, 320}},
+    {"muezzin_background", {255, 332}},
     {"sound_off", {50, 50}},
     {"preview_play", {42, 35}},
     {"preview_stop", {42, 35}},

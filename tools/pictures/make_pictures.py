@@ -114,15 +114,23 @@ def frame_band(w, h, t, inset=0, opacity=1.0, line=SAND_DARK, star=GOLD_LIGHT):
     return "\n".join(out)
 
 
+_lattice_ids = 0
+
+
 def faint_lattice(x0, y0, x1, y1, step, r, color=GOLD, opacity=0.07):
-    """A quiet field of eight-point star outlines, used behind large calm areas."""
-    out = [f'<g opacity="{opacity}" fill="none" stroke="{color}" stroke-width="1">']
+    """A quiet field of eight-point star outlines, used behind large calm areas. One star is
+    defined once and placed with <use>, which keeps the file small and quick to parse."""
+    global _lattice_ids
+    _lattice_ids += 1
+    sid = f"lattice{_lattice_ids}"
+    out = [f'<defs><polygon id="{sid}" points="{star8_points(0, 0, r)}"/></defs>',
+           f'<g opacity="{opacity}" fill="none" stroke="{color}" stroke-width="1">']
     row = 0
     y = y0
     while y <= y1:
         x = x0 + (step / 2 if row % 2 else 0)
         while x <= x1:
-            out.append(f'<polygon points="{star8_points(x, y, r)}"/>')
+            out.append(f'<use xlink:href="#{sid}" x="{f(x)}" y="{f(y)}"/>')
             x += step
         y += step / 2
         row += 1
@@ -479,6 +487,32 @@ def athan_background():
     return svg(W, H, "\n".join(b), "athan")
 
 
+MUEZZINS = ["المؤذن الأول", "المؤذن الثاني", "المؤذن الثالث", "المؤذن الرابع", "المؤذن الخامس"]
+
+
+def muezzin_background():
+    """The muezzin chooser (255 x 332): the title, the five muezzins' names to the left of
+    their radio buttons (at x 216; click areas over the names), the rotation text beside its
+    check box (216,230), the preview button at 200,265 42x35 and OK at 91,265 94x34."""
+    W, H = 255, 332
+    b = [gradients()]
+    b.append(f'<rect width="{W}" height="{H}" fill="url(#paper)"/>')
+    b.append(faint_lattice(0, 0, W, H, 36, 11, opacity=0.05))
+    b.append(f'<rect x="1" y="1" width="{W - 2}" height="{H - 2}" fill="none" stroke="{GREEN}" stroke-width="2"/>')
+    b.append(frame_band(W, H, 8, inset=4, opacity=0.85))
+    b.append(f'<rect x="30" y="18" width="195" height="42" rx="13" fill="{GREEN}"/>')
+    b.append(f'<rect x="33.5" y="21.5" width="188" height="35" rx="10" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.9"/>')
+    b.append(text(127.5, 47, "الأذان بصوت", 21, fill=CREAM_LIGHT))
+    # Name areas (left, top, width, height) as the window lays its click areas.
+    areas = [(34, 75, 183, 19), (66, 105, 150, 19), (72, 132, 145, 19), (72, 160, 144, 25), (78, 193, 137, 23)]
+    for name, (x, y, w, h) in zip(MUEZZINS, areas):
+        b.append(text(210, y + h / 2 + 5.5, name, 15.5, fill=GREEN, anchor="end"))
+    b.append(f'<line x1="30" y1="222.5" x2="225" y2="222.5" stroke="{GOLD_LIGHT}" stroke-width="1"/>')
+    b.append(text(210, 228 + 12.5 + 5.5, "الأذان بالتناوب", 15.5, fill=INK, anchor="end"))
+    b.append(f'<rect x="20" y="258.5" width="215" height="49" rx="10" fill="{SAND}" opacity="0.5"/>')
+    return svg(W, H, "\n".join(b), "muezzin")
+
+
 def sound_off():
     W = H = 50
     b = [f'<circle cx="25" cy="25" r="23.5" fill="{CREAM_LIGHT}" stroke="{GREEN}" stroke-width="2"/>']
@@ -532,6 +566,7 @@ def pictures():
         "exit_confirm": exit_confirm(),
         "hibernate_notice": hibernate_notice(),
         "athan_background": athan_background(),
+        "muezzin_background": muezzin_background(),
         "sound_off": sound_off(),
         "preview_play": preview_symbol("play"),
         "preview_stop": preview_symbol("stop"),
