@@ -18,7 +18,7 @@ namespace zelvan {
 /// The ports the program reaches the desktop through.
 struct ProgramPorts {
     Clock &clock;
-    AudioPlayer &athanPlayer;     // athans, reminders, the start-up sound
+    AudioPlayer &athanPlayer; // athans, reminders, the start-up sound
     AudioPlayer &secondaryPlayer; // the tick and du'a sounds
     Tray &tray;
     Windows &windows;
@@ -30,7 +30,7 @@ struct ProgramPorts {
 /// Where the program's files are.
 struct ProgramPaths {
     std::filesystem::path programFolder; // the delivered files (the current directory)
-    std::filesystem::path userFolder;    // settings file and working database
+    std::filesystem::path userFolder; // settings file and working database
 };
 
 class Program {
