@@ -1,0 +1,40 @@
+#include "core/scheduler/scheduler.h"
+
+#include <cmath>
+
+namespace zelvan {
+
+namespace {
+
+// Whole seconds since the epoch of DateTime, after rounding to the nearest millisecond, so
+// that a tick a hair before a whole second counts as that second, as its clock text does.
+long long wholeSecond(DateTime t)
+{
+    const long long ms = std::llround(t.value() * kMillisecondsPerDay);
+    return ms >= 0 ? ms / 1000 : -((-ms + 999) / 1000);
+}
+
+DateTime secondAsDateTime(long long second)
+{
+    return DateTime(static_cast<double>(second) / 86400.0);
+}
+
+} // namespace
+
+void SecondPacer::tick(DateTime now, const std::function<void(DateTime)> &process)
+{
+    const long long current = wholeSecond(now);
+    long long first = current;
+    if (m_lastSecond >= 0 && current > m_lastSecond && current - m_lastSecond - 1 <= kMaxCatchUp)
+        first = m_lastSecond + 1;
+    else if (m_lastSecond >= 0 && current == m_lastSecond)
+        return; // this second was handled by an earlier tick
+
+    for (long long second = first; second <= current; ++second) {
+        // Marked before it runs: a second whose processing fails is not processed again.
+        m_lastSecond = second;
+        process(secondAsDateTime(second));
+    }
+}
+
+} // namespace zelvan
