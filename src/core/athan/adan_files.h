@@ -1,0 +1,42 @@
+#pragma once
+
+// The athan recordings of the program folder and the test that says whether one can be played.
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace zelvan {
+
+/// One athan recording: its bare file name and the one size (bytes, compared as a 32-bit number)
+/// that marks the file as unusable.
+struct AdanFile {
+    std::string_view name;
+    std::uint32_t excludedSize;
+};
+
+/// Rows 1 to 5 are the five muezzins, row 6 the dawn athan (whoever the muezzin). The excluded
+/// sizes are a few bytes: no playable recording is that small, so any real recording a user puts
+/// in place of ours is played.
+inline constexpr std::array<AdanFile, 6> AdanFiles {{
+    {"Adan1.mp3", 17},
+    {"Adan2.mp3", 19},
+    {"Adan3.mp3", 23},
+    {"Adan4.mp3", 29},
+    {"Adan5.mp3", 31},
+    {"Adan6.mp3", 37},
+}};
+
+inline constexpr int kDawnAdanRow = 6;
+
+/// The row (1 to 5) of the muezzin whose number is exactly that text ("1" to "5"); nothing for
+/// any other text.
+std::optional<int> muezzinRow(std::string_view number);
+
+/// Whether the recording of row 1..6 exists in `folder` and its size differs from the row's
+/// excluded size. Throws std::runtime_error when the file exists but its size cannot be taken.
+bool AdanFileUsable(int row, const std::filesystem::path &folder);
+
+} // namespace zelvan

@@ -1,0 +1,55 @@
+#pragma once
+
+// Playing the athan on the athan player, stopping it from the tray, and what the player's end
+// notification does to the athan window.
+
+#include "core/ports.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zelvan {
+
+/// What the athan window, the chooser and the tray's stop item work with.
+struct AthanContext {
+    AudioPlayer &player; // the athan player, shared with the reminders and the start-up sound
+    Tray &tray;
+    Windows &windows;
+    std::filesystem::path programFolder; // where the recordings are
+    std::filesystem::path settingsFile;
+};
+
+/// The athan player's end notification: when a recording played to its end and an athan window
+/// exists, the window is released and the stop item enabled. A stop, a replacement or a failure
+/// (reachedEnd false) changes nothing. Failures inside are ignored.
+void MediaPlayer1Notify(bool reachedEnd, Windows &windows, Tray &tray);
+
+/// The end handler every play on the athan player is given.
+AudioPlayer::EndHandler athanEndHandler(Windows &windows, Tray &tray);
+
+/// Plays one recording: close the player, name the file, open, play with `onEnd`. When opening
+/// or playing fails the player is closed; nothing is reported.
+void PlayAdanFile(AudioPlayer &player, const std::string &fileName, AudioPlayer::EndHandler onEnd);
+
+/// The tray's stop item: stops the player and disables the item. Does nothing when the player
+/// holds no recording.
+void N7Click(AudioPlayer &player, Tray &tray);
+
+/// The muezzin number after `current` in rotation ("5" is followed by "1"); nothing for a text
+/// that is not "1" to "5".
+std::optional<std::string> nextMuezzinNumber(std::string_view current);
+
+/// What an athan window does when it is first shown, after it has set up its own controls:
+/// reads the muezzin number and rotation from the settings file, advances the rotation, enables
+/// the stop item, and unless the sound is off plays the muezzin's recording, or at dawn the dawn
+/// recording when it is usable. Returns whether the window should take the keyboard focus (the
+/// sound is on). A write to the settings file that fails and a recording whose size cannot be
+/// taken throw; the steps after them are skipped.
+bool StartAthan(AthanContext &context, std::string_view prayerName, bool soundOff);
+
+/// The dawn prayer's name, for which the dawn recording plays.
+inline constexpr std::string_view kDawnPrayerName = "الفجر";
+
+} // namespace zelvan

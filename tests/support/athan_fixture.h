@@ -1,0 +1,57 @@
+#pragma once
+
+// A program folder with athan recordings, a settings file and fake ports, for the tests of the
+// athan window and the muezzin chooser.
+
+#include "core/athan/adan_files.h"
+#include "core/athan/athan_playback.h"
+#include "core/settings/settings_store.h"
+#include "support/fake_ports.h"
+#include "support/temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zelvan::test {
+
+class AthanFixture : public ::testing::Test {
+protected:
+    AthanFixture()
+    {
+        for (int row = 1; row <= 6; ++row)
+            giveRecording(row);
+    }
+
+    /// A recording of row 1..6 that can be played (its size is not the excluded one).
+    void giveRecording(int row, std::size_t size = 4096)
+    {
+        writeBytes(program / std::string(AdanFiles[row - 1].name), std::string(size, 'x'));
+    }
+    /// A recording of row 1..6 whose size is exactly the excluded one.
+    void giveExcludedRecording(int row) { giveRecording(row, AdanFiles[row - 1].excludedSize); }
+    void removeRecording(int row)
+    {
+        std::filesystem::remove(program / std::string(AdanFiles[row - 1].name));
+    }
+
+    void store(const SettingKey &key, const std::string &text)
+    {
+        SettingsStore(settingsFile()).WriteString(key, text);
+    }
+    /// The stored text, "<missing>" when the key is not in the file.
+    std::string stored(const SettingKey &key) const
+    {
+        return SettingsStore(settingsFile()).ReadString(key.section, key.key, "<missing>");
+    }
+    std::filesystem::path settingsFile() const { return user / "Qor_File.ini"; }
+
+    TempDir program;
+    TempDir user;
+    FakeAudioPlayer player;
+    FakeTray tray;
+    FakeWindows windows;
+    AthanContext context {player, tray, windows, program.path(), settingsFile()};
+};
+
+} // namespace zelvan::test
