@@ -163,11 +163,42 @@ void PrayerStore::PrepareStore()
     ReinstallNotice();
 }
 
+void PrayerStore::OpenForReading()
+{
+    CloseStore();
+    m_readOnly = true;
+    std::string reasons;
+    for (const std::filesystem::path &file : {workingPath(), packagedPath()}) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec))
+            continue;
+        m_readOnlyPath = file;
+        try {
+            OpenStore();
+            verifyOpenStore();
+            return;
+        } catch (const StoreError &e) {
+            CloseStore();
+            reasons += std::string("; ") + e.what();
+        }
+    }
+    m_readOnlyPath.clear();
+    throw StoreError("prayer-time store: no readable database, neither " + workingPath().string()
+        + " nor " + packagedPath().string() + reasons);
+}
+
+std::filesystem::path PrayerStore::readPath() const
+{
+    return m_readOnlyPath.empty() ? workingPath() : m_readOnlyPath;
+}
+
 void PrayerStore::OpenStore()
 {
     if (m_db != nullptr)
         return;
-    const std::string path = workingPath().string();
+    if (m_readOnly && m_readOnlyPath.empty())
+        throw StoreError("prayer-time store: no readable database");
+    const std::string path = readPath().string();
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) {
@@ -254,6 +285,8 @@ std::vector<DayRow> PrayerStore::query(Filter filter, const std::string &key, in
 
 template <typename Read> auto PrayerStore::readMending(Read read) -> decltype(read())
 {
+    if (m_readOnly)
+        return read();
     try {
         return read();
     } catch (const StoreError &) {

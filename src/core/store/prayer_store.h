@@ -53,6 +53,13 @@ public:
     void OpenStore();
     /// Closes the connection; never fails.
     void CloseStore() noexcept;
+    /// For programs that only look at the times: opens, read-only, the working copy when it
+    /// is there and readable, otherwise the packaged database, without preparing anything.
+    /// From then on the store creates, copies and mends no file: a read that fails throws
+    /// StoreError to the caller. Throws StoreError when neither file can be read.
+    void OpenForReading();
+    /// The database file the store reads.
+    std::filesystem::path readPath() const;
     bool isOpen() const { return m_db != nullptr; }
 
     /// Points the store at the city of that Arabic name when it is in the catalogue
@@ -91,6 +98,8 @@ private:
     Windows &m_windows;
     std::string m_table;
     sqlite3 *m_db = nullptr;
+    bool m_readOnly = false; // set by OpenForReading: never write or mend a file
+    std::filesystem::path m_readOnlyPath;
 };
 
 /// The size of a file in bytes, taken by opening it for reading; nothing when it
