@@ -100,6 +100,9 @@ public:
     virtual void showNotice(const std::string &line1, const std::string &line2, int width = 0) = 0;
     /// Brings the application to the front.
     virtual void bringToFront() = 0;
+    /// The application's error report: a message box with the failure's text, for failures
+    /// that are reported without ending the operation that met them.
+    virtual void showErrorReport(const std::string &text) { (void)text; }
 };
 
 /// Powering off or hibernating the computer.
@@ -150,13 +153,15 @@ public:
     virtual void setCity(const std::string &name) = 0;
     /// Gregorian date text ("yyyy/mm/dd") and weekday picture, 1 = Sunday .. 7 = Saturday.
     virtual void setDate(const std::string &text, int weekday) = 0;
-    /// Hijri date text and month picture, 1..12.
+    /// Hijri date text and month picture, 1..12 (0 keeps the picture shown before).
     virtual void setHijriDate(const std::string &text, int month) = 0;
     virtual void setDayTimes(const DayTimeTexts &texts) = 0;
     /// Caption of the clock toggle ("12" or "24").
     virtual void setClockToggleCaption(const std::string &caption) = 0;
     virtual void setIndicator(const std::string &mada1, const std::string &mada2,
                               const std::string &baqa1, const std::string &baqa2) = 0;
+    /// The window's caption (title bar text).
+    virtual void setTitle(const std::string &title) { (void)title; }
 };
 
 } // namespace zelvan

@@ -64,6 +64,7 @@ public:
     void showCannotShutDown(CannotShutDownForm form) override;
     void showNotice(const std::string &line1, const std::string &line2, int width) override;
     void bringToFront() override { ++broughtToFront; }
+    void showErrorReport(const std::string &text) override { errorReports.push_back(text); }
 
     std::set<WindowKind> open;
     std::vector<std::string> athans;        // prayer names, in order
@@ -71,6 +72,7 @@ public:
     std::vector<WindowKind> takenDown;      // windows that existed and were taken down
     std::vector<CannotShutDownForm> cannotShutDown;
     std::vector<std::string> notices;       // "line1|line2"
+    std::vector<std::string> errorReports;
     int height = 768;
     int broughtToFront = 0;
 };
@@ -134,6 +136,7 @@ public:
         ++dayTimeUpdates;
     }
     void setClockToggleCaption(const std::string &caption) override { toggle = caption; }
+    void setTitle(const std::string &text) override { title = text; }
     void setIndicator(const std::string &m1, const std::string &m2, const std::string &b1,
                       const std::string &b2) override
     {
@@ -143,7 +146,7 @@ public:
         baqa2 = b2;
     }
 
-    std::string city, date, hijri, toggle, mada1, mada2, baqa1, baqa2;
+    std::string city, date, hijri, toggle, mada1, mada2, baqa1, baqa2, title;
     int weekday = 0;
     int hijriMonth = 0;
     int dayTimeUpdates = 0;
