@@ -7,6 +7,9 @@
 // forward clicks, menu items and timer ticks to it.
 
 #include "core/ports.h"
+#include "core/program/program_state.h"
+#include "core/scheduler/scheduler.h"
+#include "core/store/prayer_store.h"
 
 #include <filesystem>
 #include <functional>
@@ -33,7 +36,7 @@ struct ProgramPaths {
     std::filesystem::path userFolder; // settings file and working database
 };
 
-class Program {
+class Program final : public SchedulerHost {
 public:
     Program(ProgramPorts ports, ProgramPaths paths);
     ~Program();
@@ -50,14 +53,16 @@ public:
     /// The window became active: refresh the indicator (failures ignored).
     void FormActivate();
 
-    /// One tick of the start-up timer; true on the sixth, when the window goes to the tray.
+    /// One tick of the start-up timer; true on the sixth, when the window goes to the tray
+    /// (the caller minimizes the application, which runs MinimizeToTray, and stops the timer).
     bool StartupCountdown();
 
     /// A tick of the one-second timer: processes every whole wall-clock second since the
     /// last one processed, each exactly once (late ticks catch up at most 5 seconds).
     void OnClockTick();
 
-    /// The clock toggle was pressed.
+    /// The clock toggle was pressed: the other clock mode, the times redrawn, `Hr` written
+    /// (a failure to write it throws SettingsWriteError after the redraw).
     void ToggleClockMode();
 
     /// The window was minimized or closed into the tray: tooltip, balloon, countdown.
@@ -79,6 +84,35 @@ public:
 
     /// The table name of the current city ("Benghazi", ...).
     std::string CurrentTableName() const;
+
+    /// What the program keeps for the run, for the windows to read.
+    const ProgramState &state() const { return m_state; }
+    /// The prayer-time store, for the dialogs that read it.
+    PrayerStore &store() { return m_store; }
+    /// The settings file.
+    const std::filesystem::path &settingsFile() const { return m_settingsFile; }
+
+private:
+    // What the scheduler asks of the program.
+    void ReloadDay(DateTime now) override;
+    void RunIndicator(DateTime now) override;
+    void EnableUpdateTimer() override;
+
+    void ShowHijri(DateTime today);
+    void ShowDate(DateTime today);
+    void ShowTimes(BlankStyle style);
+    void CloseStoreUnlessInUse();
+    void StartupSound();
+
+    ProgramPorts m_ports;
+    ProgramPaths m_paths;
+    std::filesystem::path m_settingsFile;
+    ProgramState m_state;
+    PrayerStore m_store;
+    Scheduler m_scheduler;
+    SecondPacer m_pacer;
+    bool m_running = false; // from the end of the show sequence to the exit
+    bool m_dayReloadFailureReported = false; // the change of date keeps failing
 };
 
 } // namespace zelvan
