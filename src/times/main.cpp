@@ -21,7 +21,10 @@ constexpr int kUsage = 2;
 bool print(const std::string &text)
 {
     std::cout << text << std::flush;
-    return static_cast<bool>(std::cout);
+    if (std::cout)
+        return true;
+    std::cerr << "zelvan-times: cannot write the output\n";
+    return false;
 }
 
 int run(const std::vector<std::string> &args)

@@ -4,17 +4,17 @@ namespace zelvan::times {
 
 std::string runCommand(const Context &context)
 {
+    // The Hijri date needs no database.
     if (context.request.command == Command::Hijri)
         return hijriCommand(context);
     ReadOnlyStore store(context);
-    switch (context.request.command) {
-    case Command::Today: return todayCommand(context, *store);
-    case Command::Next: return nextCommand(context, *store);
-    case Command::Month: return monthCommand(context, *store);
-    case Command::Ramadan: return ramadanCommand(context, *store);
-    case Command::Hijri: break;
-    }
-    return hijriCommand(context);
+    if (context.request.command == Command::Next)
+        return nextCommand(context, *store);
+    if (context.request.command == Command::Month)
+        return monthCommand(context, *store);
+    if (context.request.command == Command::Ramadan)
+        return ramadanCommand(context, *store);
+    return todayCommand(context, *store);
 }
 
 } // namespace zelvan::times

@@ -29,6 +29,8 @@ struct Listed {
     int ramadanDay = 0;
 };
 
+// The timetable in text or JSON. `header` holds the command's own JSON fields; `title`
+// follows the city name on the first text line and begins with its own blanks.
 std::string timetableOutput(const Context &context, std::string_view command,
     const std::vector<Listed> &listed, const JsonObject &header, const std::string &title)
 {
@@ -62,7 +64,7 @@ std::string timetableOutput(const Context &context, std::string_view command,
         return json.str() + "\n";
     }
 
-    std::string out = context.city.shownName + "  " + title + "\n";
+    std::string out = trimmed(context.city.shownName + title) + "\n";
     if (!note.empty())
         out += note + "\n";
     out += padded(kDateTitle, kColumnWidth);
@@ -92,7 +94,7 @@ std::string monthCommand(const Context &context, PrayerStore &store)
         listed.push_back({row, row.Dsrch == todayKey, std::nullopt, 0});
     JsonObject header;
     header.add("month", month);
-    return timetableOutput(context, "month", listed, header, std::to_string(month));
+    return timetableOutput(context, "month", listed, header, SummerNoteMonthName(month));
 }
 
 std::string ramadanCommand(const Context &context, PrayerStore &store)
@@ -117,7 +119,7 @@ std::string ramadanCommand(const Context &context, PrayerStore &store)
     JsonObject header;
     header.add("first_day", first->format("yyyy-mm-dd"));
     header.add("label", label);
-    return timetableOutput(context, "ramadan", listed, header, "رمضان " + label);
+    return timetableOutput(context, "ramadan", listed, header, "  رمضان " + label);
 }
 
 } // namespace zelvan::times

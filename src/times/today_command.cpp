@@ -1,6 +1,6 @@
-#include "core/calendar/hijri.h"
 #include "times/commands.h"
 #include "times/day_times.h"
+#include "times/hijri_date.h"
 
 #include <array>
 #include <optional>
@@ -14,8 +14,7 @@ std::string todayCommand(const Context &context, PrayerStore &store)
     const std::array<std::pair<TimeName, DateTime>, 6> six
         = {{{kFajr, t.Fajer}, {kSunrise, t.Sherook}, {kDhuhr, t.Dahor}, {kAsr, t.Aser},
             {kMaghrib, t.Makrib}, {kIsha, t.Esha}}};
-    const std::optional<HijriDateDisplay> hijri = ShowHijriDate(date, context.hijriCorrection());
-    const std::string_view hijriMonth = hijri ? hijriMonthName(hijri->monthPicture) : "";
+    const std::optional<HijriShown> hijri = hijriOf(date, context.hijriCorrection());
     const std::string_view weekday = weekdayName(date.weekday());
     const ClockMode mode = context.settings.clockMode;
 
@@ -26,7 +25,7 @@ std::string todayCommand(const Context &context, PrayerStore &store)
         json.add("date", date.format("yyyy-mm-dd"));
         json.add("weekday", weekday);
         json.add("hijri", hijri ? hijri->label : std::string());
-        json.add("hijri_month", hijriMonth);
+        json.add("hijri_month", hijri ? hijri->monthName : "");
         json.add("clock", mode == ClockMode::TwelveHour ? 12 : 24);
         json.add("summer_shift", summerShiftApplies(context));
         JsonObject times;
@@ -46,7 +45,7 @@ std::string todayCommand(const Context &context, PrayerStore &store)
     std::string out = context.city.shownName + "\n";
     out += std::string(weekday) + " " + date.format("yyyy/mm/dd") + "\n";
     if (hijri)
-        out += hijri->label + " " + std::string(hijriMonth) + "\n";
+        out += hijri->label + " " + std::string(hijri->monthName) + "\n";
     for (const auto &[name, time] : six) {
         const ShownTime shown = showTime(time, mode);
         out += padded(name.name, 7) + shown.shown;

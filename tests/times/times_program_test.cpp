@@ -105,6 +105,16 @@ TEST_F(TimesProgram, TodayWithoutSettingsShowsBenghaziOnTheTwelveHourClock)
         + " م\n" + "العشاء " + FormatTime12(row.Esha) + " م\n";
     EXPECT_EQ(text.out, expected);
     EXPECT_FALSE(std::filesystem::exists(userFolder));
+
+    // A stored name outside the catalogue is shown as it is, with Benghazi's times.
+    std::filesystem::create_directories(userFolder);
+    settings({{keys::CityName, "بنغازى \"x\""}});
+    const ProgramRun json = run({"--json", "--date", "2009-08-22"});
+    ASSERT_EQ(json.status, 0) << json.err;
+    EXPECT_NE(json.out.find(R"("city":"بنغازى \"x\"","table":"Benghazi")"), std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find(R"("hijri":"1430/09/01","hijri_month":"رمضان","clock":12)"),
+        std::string::npos);
 }
 
 TEST_F(TimesProgram, TodayFollowsCityClockSummerTimeAndCorrectionOfTheSettings)
@@ -192,6 +202,7 @@ TEST_F(TimesProgram, MonthShiftsTheRowsOutsideTheSummerWindow)
     // Without a number: the month of the date, its row marked.
     const ProgramRun text = run({"month", "--date", "2026-02-10"});
     ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(lines(text.out).front(), "بنغازي  فبراير");
     EXPECT_EQ(count(text.out, "\n"), 2u + 1u + 29u); // title, note, column titles, 29 rows
     EXPECT_EQ(count(text.out, " *\n"), 1u);
     for (const std::string &line : lines(text.out))
@@ -257,6 +268,7 @@ TEST_F(TimesProgram, BadCommandLinesFailWithAMessageAndNoOutput)
         {"hijri", "2026/01/05"},
         {"next", "--time", "24:00:00"},
         {"month", "13"},
+        {"hijri", "0600-01-01"},
         {"hijri", "--correction", "6"},
         {"--date"},
         {"week"},
