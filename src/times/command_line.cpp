@@ -129,8 +129,9 @@ Request parseCommandLine(const std::vector<std::string> &args)
             if (!request.correction || *request.correction < -5 || *request.correction > 5)
                 throw UsageError(
                     "--correction: not a whole number of days from -5 to 5: '" + text + "'");
-        } else if (arg.size() > 1 && arg.front() == '-'
-            && !(arg.size() > 1 && arg[1] >= '0' && arg[1] <= '9')) {
+        } else if (arg.size() > 1 && arg.front() == '-' && !(arg[1] >= '0' && arg[1] <= '9')) {
+            // A negative number ("month -1") is left to the command, which says what it
+            // expects.
             throw UsageError("unknown option '" + arg + "'");
         } else {
             words.push_back(arg);
