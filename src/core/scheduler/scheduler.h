@@ -9,8 +9,12 @@
 #include "core/ports.h"
 #include "core/program/program_state.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace zelvan {
 
@@ -38,22 +42,66 @@ struct SchedulerPorts {
     Power &power;
 };
 
+/// The size a delivered file of that bare name must have, nothing when none is delivered.
+using ExpectedSizeLookup = std::function<std::optional<std::uint64_t>(std::string_view)>;
+
 class Scheduler {
 public:
+    /// Seconds between the shutdown balloon and the request to power off or hibernate. The
+    /// seconds of the wait are processed as usual; the program keeps responding.
+    static constexpr int kShutdownPauseSeconds = 3;
+
     /// `programFolder` holds the sound files; `settingsFile` is the settings file (the
-    /// scheduled shutdown clears its time there).
+    /// scheduled shutdown clears its time there). `expectedSizeOf` gives the size a
+    /// reminder or tick sound must have to be played (the build's table by default).
     Scheduler(ProgramState &state, SchedulerPorts ports, SchedulerHost &host,
-        std::filesystem::path programFolder, std::filesystem::path settingsFile);
+        std::filesystem::path programFolder, std::filesystem::path settingsFile,
+        ExpectedSizeLookup expectedSizeOf = {});
+
+    /// What the athan player reports when a reminder played on it ends (the program hands
+    /// the handler that also serves the athans). Nothing is done by default.
+    void setAthanPlayerEndHandler(AudioPlayer::EndHandler onEnd);
 
     /// One tick of the scheduler for the wall-clock second `now`, its steps in order.
+    /// An exception from the change of date's reload propagates; the steps that touch
+    /// windows, sounds or balloons ignore their own failures.
     void ProcessSecond(DateTime now);
 
 private:
+    enum class PowerAction { PowerOff, Hibernate };
+    struct PendingShutdown {
+        PowerAction action;
+        int secondsLeft;
+    };
+
+    void CountDuaStay();
+    void CountBalloon();
+    void CountDuaInterval();
+    void ChangeOfDate(DateTime now);
+    void MinuteMark();
+    /// Runs a shutdown whose pause has ended; true when the tick ends with it.
+    bool RunPendingShutdown();
+    /// True when the tick ends here (hibernation).
+    bool ScheduledShutdown(const std::string &clock);
+    void AlertMessage(const std::string &clock);
+    void BeforeReminder(const std::string &clock);
+    void AfterReminder(const std::string &clock);
+    void Athans(const std::string &clock);
+
+    void ClearOneTimeShutdown();
+    void ArmBalloon();
+    void PlayOnAthanPlayer(const char *fileName);
+    void PlayOnSecondaryPlayer(const char *fileName);
+    bool SoundUsable(const char *fileName, std::string &found) const;
+
     ProgramState &m_state;
     SchedulerPorts m_ports;
     SchedulerHost &m_host;
     std::filesystem::path m_programFolder;
     std::filesystem::path m_settingsFile;
+    ExpectedSizeLookup m_expectedSizeOf;
+    AudioPlayer::EndHandler m_athanPlayerEnd;
+    std::optional<PendingShutdown> m_pendingShutdown;
 };
 
 /// Turns timer ticks into wall-clock seconds, each exactly once: a late tick yields the
