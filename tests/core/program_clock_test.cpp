@@ -1,0 +1,115 @@
+#include "core/program/program.h"
+#include "core/settings/settings_store.h"
+#include "store_test_support.h"
+#include "support/fake_clock.h"
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+namespace zelvan::test {
+namespace {
+
+// Runs SQL on a database file, read-write; for damaging copies in tests.
+void alter(const std::filesystem::path &file, const std::string &sql)
+{
+    sqlite3 *db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    char *error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    const std::string message = error != nullptr ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+// The program driven by its one-second timer, one tick per wall-clock second.
+class ProgramClock : public ::testing::Test {
+protected:
+    void start(DateTime at)
+    {
+        clock.set(at);
+        program = std::make_unique<Program>(ProgramPorts {clock, athanPlayer, secondaryPlayer, tray,
+                                                folders.windows, power, shell, view},
+            ProgramPaths {folders.programDir, folders.userDir});
+        program->FormShow();
+    }
+    void tickSeconds(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            clock.advanceSecond();
+            program->OnClockTick();
+        }
+    }
+
+    StoreFolders folders;
+    FakeClock clock;
+    FakeAudioPlayer athanPlayer, secondaryPlayer;
+    FakeTray tray;
+    FakePower power;
+    FakeShell shell;
+    FakeMainView view;
+    std::unique_ptr<Program> program;
+};
+
+TEST_F(ProgramClock, MinimizeBalloonIsTakenDownTenTicksLater)
+{
+    start(DateTime::fromCivil({2026, 3, 10, 9, 15, 2, 0}));
+    program->MinimizeToTray();
+    tickSeconds(9);
+    ASSERT_EQ(tray.balloons.size(), 1u);
+    tickSeconds(1);
+    ASSERT_EQ(tray.balloons.size(), 2u);
+    EXPECT_EQ(tray.balloons[1].text, "");
+    EXPECT_FALSE(program->state().balloonArmed);
+}
+
+TEST_F(ProgramClock, MidnightReloadsTheDayAndRefreshesTheIndicator)
+{
+    start(DateTime::fromCivil({2026, 3, 10, 23, 59, 57, 0}));
+    view.mada1.clear();
+    tickSeconds(2);
+    EXPECT_EQ(view.date, "2026/03/10");
+    tickSeconds(1); // 00:00:00
+    EXPECT_EQ(view.date, "2026/03/11");
+    EXPECT_EQ(view.weekday, 4);
+    EXPECT_EQ(
+        program->state().lastLoadedDate, static_cast<int>(DateTime::fromDate(2026, 3, 11).value()));
+    EXPECT_EQ(view.mada1, "مضى على أذان العشاء");
+    EXPECT_EQ(view.baqa1, "بقي على أذان الفجر");
+    EXPECT_FALSE(program->store().isOpen());
+    EXPECT_TRUE(folders.windows.errorReports.empty());
+}
+
+TEST_F(ProgramClock, UnreadableRowIsReportedOnceAndReadWhenItCanBe)
+{
+    // A row that even a fresh copy of the packaged database does not mend.
+    alter(folders.packaged(), "UPDATE Benghazi SET Fajer = 2.25 WHERE Dsrch = '11/03'");
+    start(DateTime::fromCivil({2026, 3, 10, 23, 59, 58, 0}));
+    const TodayTimes yesterday = program->state().today;
+
+    tickSeconds(8); // 23:59:59 .. 00:00:06
+    EXPECT_EQ(folders.windows.errorReports.size(), 1u);
+    EXPECT_EQ(view.date, "2026/03/10");
+    EXPECT_EQ(program->state().today, yesterday);
+
+    for (const auto &file : {folders.packaged(), folders.working()})
+        std::filesystem::copy_file(
+            builtDatabase(), file, std::filesystem::copy_options::overwrite_existing);
+    tickSeconds(1);
+    EXPECT_EQ(view.date, "2026/03/11");
+    EXPECT_NE(program->state().today, yesterday);
+    EXPECT_EQ(folders.windows.errorReports.size(), 1u);
+}
+
+TEST_F(ProgramClock, NothingRunsAfterTheExit)
+{
+    start(DateTime::fromCivil({2026, 3, 10, 23, 59, 58, 0}));
+    program->Exit();
+    EXPECT_FALSE(program->store().isOpen());
+    tickSeconds(5);
+    EXPECT_EQ(view.date, "2026/03/10");
+}
+
+} // namespace
+} // namespace zelvan::test
