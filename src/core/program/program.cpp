@@ -46,6 +46,8 @@ Program::Program(ProgramPorts ports, ProgramPaths paths)
               ports.athanPlayer, ports.secondaryPlayer, ports.tray, ports.windows, ports.power},
           *this, m_paths.programFolder, m_settingsFile)
 {
+    // Reminders share the athan player: its end notification is the athans' one.
+    m_scheduler.setAthanPlayerEndHandler(athanEndHandler(ports.windows, ports.tray));
 }
 
 Program::~Program()
