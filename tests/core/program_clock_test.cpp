@@ -102,6 +102,24 @@ TEST_F(ProgramClock, UnreadableRowIsReportedOnceAndReadWhenItCanBe)
     EXPECT_EQ(folders.windows.errorReports.size(), 1u);
 }
 
+TEST_F(ProgramClock, NoonAthanComesAtTodaysStoredTime)
+{
+    const DateTime date = DateTime::fromDate(2026, 3, 10);
+    start(date + DateTime::fromTime(9, 0).value());
+    const DateTime dhuhr = program->state().today.Dahor;
+    clock.set(date + dhuhr.value() - 5 * kOneSecond);
+    program->OnClockTick();
+    tickSeconds(4);
+    EXPECT_TRUE(folders.windows.athans.empty());
+    EXPECT_EQ(view.baqa1, "بقي على أذان الظهر");
+    tickSeconds(1);
+    EXPECT_EQ(folders.windows.athans, std::vector<std::string> {"الظهر"});
+    tickSeconds(1);
+    EXPECT_EQ(view.mada1, "مضى على أذان الظهر");
+    EXPECT_EQ(view.baqa1, "بقي على أذان العصر");
+    EXPECT_EQ(program->state().nextPrayerName, " العصر ");
+}
+
 TEST_F(ProgramClock, NothingRunsAfterTheExit)
 {
     start(DateTime::fromCivil({2026, 3, 10, 23, 59, 58, 0}));
