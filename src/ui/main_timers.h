@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace zelvan::ui {
+
+/// The main window's two timers.
+///
+/// "Timer2", the scheduler's timer, fires just after every whole second of the wall clock: it
+/// is a precise single-shot timer re-armed after each tick for the next second, so the program
+/// sees each second once even when a tick comes late. "Timer3" ticks every 1000 ms for the
+/// start-up countdown; when a tick says the countdown is over it stops and the countdown's
+/// end runs. Every call runs inside the handler guard.
+class MainTimers final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(MainTimers)
+
+public:
+    struct Handlers {
+        std::function<void()> second; // Timer2: one tick of the scheduler
+        std::function<bool()> countdownTick; // Timer3: true when the countdown is over
+        std::function<void()> countdownDone; // then: the window goes to the tray
+    };
+
+    /// How long after a whole second Timer2 fires.
+    static constexpr int kPastTheSecondMs = 15;
+
+    explicit MainTimers(Handlers handlers, QObject *parent = nullptr);
+
+    /// Enables both timers (the end of the show sequence).
+    void start();
+    /// Stops the scheduler's timer (the confirmed exit).
+    void stopScheduler();
+
+    QTimer &timer2() { return m_timer2; }
+    QTimer &timer3() { return m_timer3; }
+
+    /// Milliseconds from a time `msecIntoSecond` past a whole second to kPastTheSecondMs past
+    /// the next one.
+    static int delayToNextSecond(int msecIntoSecond);
+
+private:
+    void onTimer2();
+    void onTimer3();
+    void armTimer2();
+
+    Handlers m_handlers;
+    QTimer m_timer2;
+    QTimer m_timer3;
+};
+
+} // namespace zelvan::ui

@@ -1,0 +1,220 @@
+#include "ui/main_window.h"
+
+#include "ui/analog_clock.h"
+#include "ui/application_title.h"
+#include "ui/interface_font.h"
+#include "ui/pictures.h"
+#include "ui/shape_button.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QWindowStateChangeEvent>
+
+namespace zelvan::ui {
+
+namespace {
+
+const QString kHijriHint = QStringLiteral("يمكنك تعديل التاريخ الهجري من قائمة خيارات");
+const QString kDesignCredit = QStringLiteral("تصميم Vivivu Zuza");
+
+constexpr int kTimeTops[6] = {223, 258, 294, 329, 365, 401};
+constexpr const char *kTimeNames[6] = {"alfj", "alsh", "aldo", "alas", "almk", "ales"};
+constexpr const char *kLetterNames[6]
+    = {"Label16", "Label17", "Label18", "Label19", "Label20", "Label21"};
+
+struct MenuButton {
+    const char *name;
+    int top;
+    const char *caption;
+};
+// Top to bottom on the right of the window.
+const MenuButton kMenu[7] = {
+    {"LMDShapeButton7", 117, "المدينـــة"},
+    {"LMDShapeButton3", 167, "المـــــؤذن"},
+    {"LMDShapeButton4", 218, "مـواقيــت"},
+    {"LMDShapeButton8", 269, "شهر رمضـان"},
+    {"LMDShapeButton1", 320, "خيارات"},
+    {"LMDShapeButton5", 371, "حول البرنامج"},
+    {"LMDShapeButton6", 422, "خروج"},
+};
+constexpr int kTimetableButton = 2; // LMDShapeButton4, the one that stores the face
+
+QLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(geometry);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setScaledContents(true);
+    return label;
+}
+
+} // namespace
+
+QString MainWindow::caption()
+{
+    return QString::fromUtf8(kApplicationTitle) + QStringLiteral("   - ") + kDesignCredit;
+}
+
+MainWindow::MainWindow(QWidget *parent)
+    : QWidget(parent,
+        Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+            | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("TMnFrm"));
+    setWindowRole(QStringLiteral("TMnFrm"));
+    setWindowTitle(caption());
+    setWindowIcon(programIcon());
+    setFixedSize(kClientSize);
+    // Places are counted from the left, as the window was drawn.
+    setLayoutDirection(Qt::LeftToRight);
+    setFont(interfaceFont(16));
+
+    auto *background = makePicture(this, "Image1", rect());
+    background->setPixmap(
+        picture(QStringLiteral("main_background"), kClientSize, devicePixelRatioF()));
+
+    const QColor green = kInterfaceGreen;
+    m_city = makePictureLabel(
+        this, "Label1", {277, 105, 118, 48}, kCityPixelHeight, Qt::black, Qt::AlignCenter);
+    m_city->setLayoutDirection(Qt::RightToLeft);
+    setFittedText(m_city, QStringLiteral("بنغازي"), kCityPixelHeight);
+
+    m_date = makePictureLabel(this, "Label2", {31, 31, 101, 20}, 19, green, Qt::AlignCenter);
+    m_weekday = makePicture(this, "Dy_Img", {47, 3, 71, 31});
+    m_hijriMonth = makePicture(this, "Mt_IM", {35, 59, 98, 32});
+    m_hijriMonth->setToolTip(kHijriHint);
+    m_hijriDate
+        = makePictureLabel(this, "Hijri_Date_LBL", {31, 87, 101, 20}, 19, green, Qt::AlignCenter);
+    m_hijriDate->setToolTip(kHijriHint);
+
+    m_clock = new AnalogClock(this);
+    m_clock->setObjectName(QStringLiteral("LMDClock1"));
+    m_clock->setGeometry(21, 114, 121, 97);
+
+    for (int i = 0; i < 6; ++i) {
+        m_times[i] = makePictureLabel(this, kTimeNames[i], {32, kTimeTops[i], 51, 20}, 19, green,
+            Qt::AlignLeft | Qt::AlignVCenter);
+        m_times[i]->setLayoutDirection(Qt::LeftToRight);
+        m_times[i]->setText(QStringLiteral("00:00"));
+        m_letters[i] = makePictureLabel(
+            this, kLetterNames[i], {5, kTimeTops[i], 24, 27}, 19, green, Qt::AlignCenter);
+        m_letters[i]->setLayoutDirection(Qt::RightToLeft);
+        // The letter's label is taller than its time's; the letter stands on the same line.
+        m_letters[i]->setContentsMargins(0, 0, 0, 27 - 20);
+    }
+
+    const struct {
+        const char *name;
+        QRect geometry;
+        int pixelHeight;
+        QColor colour;
+    } indicator[4] = {
+        {"Lbl_Mada1", {235, 354, 203, 24}, kIndicatorPixelHeights[0], Qt::black},
+        {"Lbl_Mada2", {235, 378, 203, 24}, kIndicatorPixelHeights[1], green},
+        {"Lbl_Baqa1", {235, 406, 203, 24}, kIndicatorPixelHeights[2], Qt::black},
+        {"Lbl_Baqa2", {235, 430, 203, 24}, kIndicatorPixelHeights[3], green},
+    };
+    for (int i = 0; i < 4; ++i) {
+        m_indicator[i] = makePictureLabel(this, indicator[i].name, indicator[i].geometry,
+            indicator[i].pixelHeight, indicator[i].colour, Qt::AlignCenter);
+        m_indicator[i]->setLayoutDirection(Qt::RightToLeft);
+    }
+
+    for (int i = 0; i < 7; ++i) {
+        auto *button = new ShapeButton(QString::fromUtf8(kMenu[i].caption), 16, this);
+        button->setObjectName(QString::fromLatin1(kMenu[i].name));
+        button->setGeometry(524, kMenu[i].top, 104, 45);
+        button->setLayoutDirection(Qt::RightToLeft);
+        m_menu[i] = button;
+    }
+    m_menu[kTimetableButton]->setFace({QStringLiteral("button_menu")});
+
+    m_toggle = new ShapeButton(QStringLiteral("24"), 16, this);
+    m_toggle->setObjectName(QStringLiteral("LMDShapeButton2"));
+    m_toggle->setGeometry(40, 436, 89, 34);
+    m_toggle->setFace({QStringLiteral("button_small")});
+
+    centreOnScreen();
+}
+
+void MainWindow::shareButtonFace()
+{
+    const ButtonFace face = m_menu[kTimetableButton]->face();
+    for (ShapeButton *button : m_menu)
+        button->setFace(face);
+}
+
+void MainWindow::setCloseHandler(std::function<void(QCloseEvent *)> handler)
+{
+    m_onClose = std::move(handler);
+}
+
+void MainWindow::setMinimizeHandler(std::function<void()> handler)
+{
+    m_onMinimize = std::move(handler);
+}
+
+void MainWindow::setActivateHandler(std::function<void()> handler)
+{
+    m_onActivate = std::move(handler);
+}
+
+void MainWindow::minimizeToTray()
+{
+    if (m_onMinimize)
+        runMinimizeHandler();
+    else
+        showMinimized();
+}
+
+void MainWindow::runMinimizeHandler()
+{
+    // A handler that minimizes the window itself must not run a second time for it.
+    if (m_inMinimizeHandler)
+        return;
+    m_inMinimizeHandler = true;
+    try {
+        m_onMinimize();
+    } catch (...) {
+        m_inMinimizeHandler = false;
+        throw;
+    }
+    m_inMinimizeHandler = false;
+}
+
+void MainWindow::centreOnScreen()
+{
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_onClose)
+        m_onClose(event);
+    else
+        QWidget::closeEvent(event);
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        const bool nowMinimized = windowState() & Qt::WindowMinimized;
+        if (nowMinimized && !(change->oldState() & Qt::WindowMinimized) && m_onMinimize)
+            runMinimizeHandler();
+    } else if (event->type() == QEvent::ActivationChange) {
+        if (isActiveWindow() && m_onActivate)
+            m_onActivate();
+    }
+}
+
+} // namespace zelvan::ui

@@ -1,0 +1,74 @@
+#include "ui/main_window_view.h"
+
+#include "ui/interface_font.h"
+#include "ui/main_window.h"
+#include "ui/pictures.h"
+#include "ui/shape_button.h"
+
+#include <QLabel>
+
+namespace zelvan::ui {
+
+namespace {
+
+QString text(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+} // namespace
+
+MainWindowView::MainWindowView(MainWindow &window)
+    : m_window(window)
+{
+}
+
+void MainWindowView::setCity(const std::string &name)
+{
+    setFittedText(m_window.cityLabel(), text(name), MainWindow::kCityPixelHeight);
+}
+
+void MainWindowView::setDate(const std::string &dateText, int weekday)
+{
+    m_window.dateLabel()->setText(text(dateText));
+    const QPixmap picture = weekdayPicture(weekday, m_window.devicePixelRatioF());
+    if (!picture.isNull())
+        m_window.weekdayImage()->setPixmap(picture);
+}
+
+void MainWindowView::setHijriDate(const std::string &dateText, int month)
+{
+    m_window.hijriDateLabel()->setText(text(dateText));
+    // Month 0 (and anything outside 1..12) keeps the picture shown before.
+    const QPixmap picture = hijriMonthPicture(month, m_window.devicePixelRatioF());
+    if (!picture.isNull())
+        m_window.hijriMonthImage()->setPixmap(picture);
+}
+
+void MainWindowView::setDayTimes(const DayTimeTexts &texts)
+{
+    for (int i = 0; i < 6; ++i) {
+        m_window.timeLabels()[i]->setText(text(texts.times[i]));
+        QLabel *letter = m_window.letterLabels()[i];
+        letter->setText(text(texts.letters[i]));
+        // 24-hour times come without letters: their labels are hidden.
+        letter->setVisible(!texts.letters[i].empty());
+    }
+}
+
+void MainWindowView::setClockToggleCaption(const std::string &caption)
+{
+    m_window.clockToggle()->setText(text(caption));
+}
+
+void MainWindowView::setIndicator(const std::string &mada1, const std::string &mada2,
+    const std::string &baqa1, const std::string &baqa2)
+{
+    const std::string *texts[4] = {&mada1, &mada2, &baqa1, &baqa2};
+    for (int i = 0; i < 4; ++i) {
+        setFittedText(
+            m_window.indicatorLabels()[i], text(*texts[i]), MainWindow::kIndicatorPixelHeights[i]);
+    }
+}
+
+} // namespace zelvan::ui

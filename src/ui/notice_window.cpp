@@ -1,0 +1,176 @@
+#include "ui/notice_window.h"
+
+#include "ui/interface_font.h"
+#include "ui/pictures.h"
+#include "ui/shape_button.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace zelvan::ui {
+
+namespace {
+
+const QString kOk = QStringLiteral("موافق");
+const QString kHelp = QStringLiteral("مسـاعـدة");
+const QString kDesignLine1 = QStringLiteral("توجد نسخة من البرنامج تعمل حالياً");
+constexpr int kLinePixelHeight = 16;
+
+// A hot area without text over a line of the picture; the cursor is a hand.
+class HotArea final : public QAbstractButton {
+public:
+    explicit HotArea(QWidget *parent)
+        : QAbstractButton(parent)
+    {
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { }
+};
+
+ShapeButton *makeButton(QWidget *parent, const char *name, const QRect &geometry,
+    const QString &caption, int pixelHeight)
+{
+    auto *button = new ShapeButton(caption, pixelHeight, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setGeometry(geometry);
+    button->setFace({QStringLiteral("button_small")});
+    return button;
+}
+
+} // namespace
+
+QPixmap aboutPictureWithAddresses(QSize size, qreal devicePixelRatio)
+{
+    QPixmap pixmap = picture(QStringLiteral("about"), size, devicePixelRatio);
+    if (pixmap.isNull())
+        return pixmap;
+    QPainter painter(&pixmap);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.scale(qreal(size.width()) / NoticeWindow::kDesignSize.width(),
+        qreal(size.height()) / NoticeWindow::kDesignSize.height());
+    painter.setPen(kInterfaceGreen);
+    // Addresses are Latin text: laid out left to right whatever the application's direction.
+    painter.setLayoutDirection(Qt::LeftToRight);
+    const auto drawLine = [&painter](const QRect &line, const QString &text) {
+        QFont font = interfaceFont(12);
+        font.setBold(false);
+        while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > line.width())
+            font.setPixelSize(font.pixelSize() - 1);
+        painter.setFont(font);
+        painter.drawText(line, Qt::AlignCenter,
+            QFontMetrics(font).elidedText(text, Qt::ElideMiddle, line.width()));
+    };
+    drawLine(aboutWebAddressLine, QStringLiteral(ZELVAN_PUBLISHER_URL));
+    drawLine(aboutEmailLine, QStringLiteral(ZELVAN_PUBLISHER_EMAIL));
+    return pixmap;
+}
+
+NoticeWindow::NoticeWindow(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("TForm7"));
+    setWindowRole(QStringLiteral("TForm7"));
+    setWindowIcon(programIcon());
+    setFixedSize(kDesignSize);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(0xfb, 0xf7, 0xe9));
+    setPalette(palette);
+
+    // The message face, under the panel.
+    m_label1 = makePictureLabel(
+        this, "Label1", QRect(20, 16, 180, 19), kLinePixelHeight, Qt::black, Qt::AlignCenter);
+    setFittedText(m_label1, kDesignLine1, kLinePixelHeight);
+    m_label2 = makePictureLabel(
+        this, "Label2", QRect(24, 40, 177, 19), kLinePixelHeight, Qt::black, Qt::AlignCenter);
+    m_messageOk = makeButton(this, "LMDShapeButton1", QRect(68, 79, 81, 35), kOk, 13);
+
+    // The picture face.
+    m_panel = new QWidget(this);
+    m_panel->setObjectName(QStringLiteral("Panel2"));
+    m_panel->setGeometry(QRect(QPoint(0, 0), kDesignSize));
+    auto *image = new QLabel(m_panel);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(m_panel->rect());
+    image->setScaledContents(true);
+    image->setPixmap(aboutPictureWithAddresses(kDesignSize, devicePixelRatioF()));
+
+    m_webArea = new HotArea(m_panel);
+    m_webArea->setObjectName(QStringLiteral("LMDSimpleLabel2"));
+    m_webArea->setGeometry(203, 218, 170, 19);
+    m_emailArea = new HotArea(m_panel);
+    m_emailArea->setObjectName(QStringLiteral("LMDSimpleLabel1"));
+    m_emailArea->setGeometry(184, 244, 207, 20);
+
+    m_helpButton = makeButton(m_panel, "LMDShapeButton2", QRect(68, 198, 94, 34), kHelp, 13);
+    m_helpButton->hide();
+    m_pictureOk = makeButton(m_panel, "LMDShapeButton7", QRect(68, 238, 94, 34), kOk, 13);
+    m_pictureOk->hide();
+
+    connect(m_messageOk, &QAbstractButton::clicked, this, &QDialog::accept);
+    connect(m_pictureOk, &QAbstractButton::clicked, this, &QDialog::accept);
+
+    centreOnScreen();
+}
+
+void NoticeWindow::becomeNotice(
+    const QString &line1, const QString &line2, int outerWidth, int lineWidth)
+{
+    setWindowFlags(
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setWindowTitle(QString());
+    setWindowRole(QStringLiteral("TForm7"));
+
+    QSize outer = kNoticeOuterSize;
+    if (outerWidth > 0)
+        outer.setWidth(outerWidth);
+    const QSize client = outer - kDialogFrame;
+    setFixedSize(client);
+    if (outerWidth > 0) {
+        // Lines of their own width are centred in the window: at their design places a wide
+        // line would run past the window's right edge.
+        const int left = (client.width() - lineWidth) / 2;
+        m_label1->setGeometry(left, m_label1->y(), lineWidth, m_label1->height());
+        m_label2->setGeometry(left, m_label2->y(), lineWidth, m_label2->height());
+    }
+
+    setFittedText(m_label1, line1, kLinePixelHeight);
+    setFittedText(m_label2, line2, kLinePixelHeight);
+    m_panel->hide();
+    m_pictureOk->setVisible(true); // stays unseen inside the hidden panel
+    centreOnScreen();
+}
+
+void NoticeWindow::centreOnScreen()
+{
+    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+}
+
+std::unique_ptr<NoticeWindow> makeNotice(
+    const QString &line1, const QString &line2, int outerWidth, int lineWidth)
+{
+    auto notice = std::make_unique<NoticeWindow>();
+    notice->becomeNotice(line1, line2, outerWidth, lineWidth);
+    return notice;
+}
+
+void ShowNotice(const QString &line1, const QString &line2, int outerWidth, int lineWidth)
+{
+    const std::unique_ptr<NoticeWindow> notice = makeNotice(line1, line2, outerWidth, lineWidth);
+    notice->setModal(true);
+    notice->exec();
+}
+
+} // namespace zelvan::ui

@@ -1,0 +1,197 @@
+// The main window: its controls at their places, what the program hands it painted on them,
+// the shared button face, and the hooks through which closing, minimizing and activating
+// reach the commands.
+#include "ui/main_window.h"
+
+#include "ui/analog_clock.h"
+#include "ui/main_window_view.h"
+#include "ui/pictures.h"
+#include "ui/shape_button.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace zelvan::test {
+namespace {
+
+using ui::MainWindow;
+
+struct Place {
+    const char *name;
+    QRect geometry;
+};
+
+TEST(MainWindow, ControlsSitAtTheirPlaces)
+{
+    MainWindow window;
+    EXPECT_EQ(window.objectName(), "TMnFrm");
+    EXPECT_EQ(window.windowRole(), "TMnFrm");
+    EXPECT_EQ(window.size(), QSize(670, 485));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(window.windowTitle(), MainWindow::caption());
+    EXPECT_TRUE(window.windowTitle().startsWith("Zelvan - الإصدار الثالث 3.3   - "));
+
+    const Place places[] = {
+        {"Label1", {277, 105, 118, 48}},
+        {"Label2", {31, 31, 101, 20}},
+        {"Dy_Img", {47, 3, 71, 31}},
+        {"Mt_IM", {35, 59, 98, 32}},
+        {"Hijri_Date_LBL", {31, 87, 101, 20}},
+        {"LMDClock1", {21, 114, 121, 97}},
+        {"alfj", {32, 223, 51, 20}},
+        {"ales", {32, 401, 51, 20}},
+        {"Label16", {5, 223, 24, 27}},
+        {"Label21", {5, 401, 24, 27}},
+        {"Lbl_Mada1", {235, 354, 203, 24}},
+        {"Lbl_Baqa2", {235, 430, 203, 24}},
+        {"LMDShapeButton7", {524, 117, 104, 45}},
+        {"LMDShapeButton6", {524, 422, 104, 45}},
+        {"LMDShapeButton2", {40, 436, 89, 34}},
+    };
+    for (const Place &p : places) {
+        const auto *control = window.findChild<QWidget *>(QString::fromLatin1(p.name));
+        ASSERT_NE(control, nullptr) << p.name;
+        EXPECT_EQ(control->geometry(), p.geometry) << p.name;
+    }
+
+    const auto *city = window.findChild<QLabel *>("Label1");
+    EXPECT_EQ(city->text(), "بنغازي");
+    EXPECT_EQ(city->font().pixelSize(), 24);
+    EXPECT_TRUE(city->font().bold());
+    const auto *fajr = window.findChild<QLabel *>("alfj");
+    EXPECT_EQ(fajr->text(), "00:00");
+    EXPECT_EQ(fajr->palette().color(QPalette::WindowText), QColor(33, 105, 33));
+    EXPECT_EQ(fajr->font().pixelSize(), 19);
+    EXPECT_EQ(window.findChild<QLabel *>("Lbl_Mada2")->font().pixelSize(), 21);
+
+    const char *captions[][2]
+        = {{"LMDShapeButton7", "المدينـــة"}, {"LMDShapeButton3", "المـــــؤذن"},
+            {"LMDShapeButton4", "مـواقيــت"}, {"LMDShapeButton8", "شهر رمضـان"},
+            {"LMDShapeButton1", "خيارات"}, {"LMDShapeButton5", "حول البرنامج"},
+            {"LMDShapeButton6", "خروج"}, {"LMDShapeButton2", "24"}};
+    for (const auto &c : captions) {
+        const auto *button = window.findChild<QAbstractButton *>(QString::fromLatin1(c[0]));
+        ASSERT_NE(button, nullptr) << c[0];
+        EXPECT_EQ(button->text(), QString::fromUtf8(c[1])) << c[0];
+        EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor) << c[0];
+    }
+}
+
+TEST(MainWindow, SixMenuButtonsTakeTheTimetableButtonsFace)
+{
+    MainWindow window;
+    const auto *timetable = window.findChild<ui::ShapeButton *>("LMDShapeButton4");
+    ASSERT_FALSE(timetable->face().pictureName.isEmpty());
+    EXPECT_TRUE(
+        window.findChild<ui::ShapeButton *>("LMDShapeButton7")->face().pictureName.isEmpty());
+
+    window.shareButtonFace();
+    for (const ui::ShapeButton *button : window.menuButtons())
+        EXPECT_EQ(button->face(), timetable->face()) << button->objectName().toStdString();
+    // The clock toggle keeps its own face, which dialogs borrow.
+    EXPECT_NE(window.clockToggle()->face(), timetable->face());
+    EXPECT_FALSE(window.clockToggle()->face().pictureName.isEmpty());
+}
+
+TEST(MainWindowView, PaintsWhatTheProgramHandsIt)
+{
+    MainWindow window;
+    ui::MainWindowView view(window);
+
+    view.setCity("طرابلس");
+    view.setDate("2026/12/15", 3);
+    view.setHijriDate("1448/06/25", 6);
+    view.setClockToggleCaption("12");
+    view.setIndicator("مضى على أذان الظهر", "ساعة و 5 دقائق", "بقي على أذان العصر", "دقيقتان");
+    DayTimeTexts twelve;
+    const char *times[6] = {"05:41", "07:07", "12:20", "02:59", "05:22", "06:44"};
+    const char *letters[6] = {"ص", "ص", "م", "م", "م", "م"};
+    for (int i = 0; i < 6; ++i) {
+        twelve.times[i] = times[i];
+        twelve.letters[i] = letters[i];
+    }
+    view.setDayTimes(twelve);
+    window.show();
+
+    EXPECT_EQ(window.cityLabel()->text(), "طرابلس");
+    EXPECT_EQ(window.dateLabel()->text(), "2026/12/15");
+    EXPECT_EQ(window.weekdayImage()->pixmap().toImage(),
+        ui::weekdayPicture(3, window.devicePixelRatioF()).toImage());
+    EXPECT_EQ(window.hijriDateLabel()->text(), "1448/06/25");
+    EXPECT_EQ(window.hijriMonthImage()->pixmap().toImage(),
+        ui::hijriMonthPicture(6, window.devicePixelRatioF()).toImage());
+    EXPECT_EQ(window.clockToggle()->text(), "12");
+    EXPECT_EQ(window.indicatorLabels()[0]->text(), "مضى على أذان الظهر");
+    EXPECT_EQ(window.indicatorLabels()[3]->text(), "دقيقتان");
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(window.timeLabels()[i]->text(), times[i]);
+        EXPECT_EQ(window.letterLabels()[i]->text(), QString::fromUtf8(letters[i]));
+        EXPECT_TRUE(window.letterLabels()[i]->isVisible());
+    }
+
+    // 24-hour times come without letters, whose labels hide; month 0 keeps the picture.
+    DayTimeTexts twentyFour;
+    for (int i = 0; i < 6; ++i)
+        twentyFour.times[i] = "17:22  ";
+    view.setDayTimes(twentyFour);
+    view.setHijriDate("1448/07/01", 0);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(window.timeLabels()[i]->text(), "17:22  ");
+        EXPECT_FALSE(window.letterLabels()[i]->isVisible());
+    }
+    EXPECT_EQ(window.hijriDateLabel()->text(), "1448/07/01");
+    EXPECT_EQ(window.hijriMonthImage()->pixmap().toImage(),
+        ui::hijriMonthPicture(6, window.devicePixelRatioF()).toImage());
+}
+
+TEST(MainWindow, CloseAndMinimizeGoThroughTheirHandlers)
+{
+    MainWindow window;
+    window.show();
+
+    // Without a handler a close closes; with one, the handler decides.
+    int closes = 0;
+    window.setCloseHandler([&closes, &window](QCloseEvent *event) {
+        ++closes;
+        event->ignore();
+        window.hide();
+    });
+    window.close();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(window.isVisible());
+
+    int minimized = 0;
+    window.setMinimizeHandler([&minimized, &window] {
+        ++minimized;
+        window.showMinimized(); // a handler that minimizes runs once, not twice
+    });
+    window.show();
+    window.minimizeToTray();
+    EXPECT_EQ(minimized, 1);
+    window.showNormal();
+    window.setWindowState(Qt::WindowMinimized);
+    EXPECT_EQ(minimized, 2);
+}
+
+TEST(AnalogClock, HandsFollowTheTimeSource)
+{
+    const auto at = [](int h, int m, int s) { return ui::AnalogClock::handAngles(QTime(h, m, s)); };
+    EXPECT_DOUBLE_EQ(at(0, 0, 0).hour, 0.0);
+    EXPECT_DOUBLE_EQ(at(15, 30, 0).hour, 105.0);
+    EXPECT_DOUBLE_EQ(at(15, 30, 0).minute, 180.0);
+    EXPECT_DOUBLE_EQ(at(9, 0, 45).second, 270.0);
+
+    ui::AnalogClock clock;
+    clock.setTimeSource([] { return QTime(10, 10, 30); });
+    clock.show();
+    EXPECT_EQ(clock.shownTime(), QTime(10, 10, 30));
+}
+
+} // namespace
+} // namespace zelvan::test

@@ -1,0 +1,86 @@
+// The notice and picture window: the splash in its design state, and the notice with its
+// default and given widths.
+#include "ui/notice_window.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace zelvan::test {
+namespace {
+
+using ui::NoticeWindow;
+
+TEST(NoticeWindow, DesignStateIsThePictureFace)
+{
+    NoticeWindow splash;
+    EXPECT_EQ(splash.objectName(), "TForm7");
+    EXPECT_EQ(splash.windowRole(), "TForm7");
+    EXPECT_EQ(splash.size(), QSize(433, 305));
+    EXPECT_TRUE(splash.windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+
+    splash.show();
+    EXPECT_TRUE(splash.picturePanel()->isVisible());
+    EXPECT_EQ(splash.picturePanel()->geometry(), QRect(0, 0, 433, 305));
+    EXPECT_FALSE(splash.helpButton()->isVisible());
+    EXPECT_FALSE(splash.pictureOkButton()->isVisible());
+    EXPECT_EQ(splash.webAddressArea()->geometry(), QRect(203, 218, 170, 19));
+    EXPECT_EQ(splash.emailArea()->geometry(), QRect(184, 244, 207, 20));
+    EXPECT_EQ(splash.webAddressArea()->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(splash.label1()->text(), "توجد نسخة من البرنامج تعمل حالياً");
+}
+
+struct NoticeCase {
+    int outerWidth, lineWidth;
+    QSize clientSize;
+    QRect label1, label2;
+};
+
+TEST(NoticeWindow, NoticeShowsTheMessageFaceAtItsOuterSize)
+{
+    // The outer size counts a dialog frame of 6 x 29 around the client area.
+    const NoticeCase cases[] = {
+        {0, 0, {214, 140}, {20, 16, 180, 19}, {24, 40, 177, 19}},
+        // Lines of a given width are centred in the window.
+        {250, 230, {244, 140}, {7, 16, 230, 19}, {7, 40, 230, 19}},
+    };
+    for (const NoticeCase &c : cases) {
+        const auto notice = ui::makeNotice(
+            "تأكد من ضبط التاريخ", "مثلاً :  من شهر مارس إلى أكتوبر", c.outerWidth, c.lineWidth);
+        notice->show();
+        EXPECT_EQ(notice->size(), c.clientSize) << c.outerWidth;
+        EXPECT_EQ(notice->label1()->geometry(), c.label1);
+        EXPECT_EQ(notice->label2()->geometry(), c.label2);
+        EXPECT_EQ(notice->label1()->text(), "تأكد من ضبط التاريخ");
+        EXPECT_EQ(notice->label2()->text(), "مثلاً :  من شهر مارس إلى أكتوبر");
+        EXPECT_FALSE(notice->picturePanel()->isVisible());
+        EXPECT_TRUE(notice->messageOkButton()->isVisible());
+        EXPECT_EQ(notice->messageOkButton()->text(), "موافق");
+        EXPECT_EQ(notice->messageOkButton()->geometry(), QRect(68, 79, 81, 35));
+        EXPECT_FALSE(notice->windowFlags() & Qt::FramelessWindowHint);
+        EXPECT_TRUE(notice->windowFlags() & Qt::WindowStaysOnTopHint);
+        EXPECT_TRUE(notice->windowTitle().isEmpty());
+        EXPECT_EQ(notice->windowRole(), "TForm7");
+    }
+}
+
+TEST(NoticeWindow, ShowNoticeIsModalAndReturnsWhenOkIsPressed)
+{
+    bool sawModal = false;
+    QTimer::singleShot(0, [&sawModal] {
+        auto *notice = qobject_cast<NoticeWindow *>(QApplication::activeModalWidget());
+        if (!notice)
+            return;
+        sawModal = notice->isModal() && notice->label1()->text() == "سطر أول";
+        notice->messageOkButton()->click();
+    });
+    ui::ShowNotice("سطر أول", "");
+    EXPECT_TRUE(sawModal);
+}
+
+} // namespace
+} // namespace zelvan::test
