@@ -1,7 +1,7 @@
 #include "ui/main_window.h"
 
+#include "core/program/program_identity.h"
 #include "ui/analog_clock.h"
-#include "ui/application_title.h"
 #include "ui/interface_font.h"
 #include "ui/pictures.h"
 #include "ui/shape_button.h"
@@ -17,7 +17,6 @@ namespace zelvan::ui {
 namespace {
 
 const QString kHijriHint = QStringLiteral("يمكنك تعديل التاريخ الهجري من قائمة خيارات");
-const QString kDesignCredit = QStringLiteral("تصميم Vivivu Zuza");
 
 constexpr int kTimeTops[6] = {223, 258, 294, 329, 365, 401};
 constexpr const char *kTimeNames[6] = {"alfj", "alsh", "aldo", "alas", "almk", "ales"};
@@ -55,7 +54,7 @@ QLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry)
 
 QString MainWindow::caption()
 {
-    return QString::fromUtf8(kApplicationTitle) + QStringLiteral("   - ") + kDesignCredit;
+    return QString::fromStdString(MainWindowTitle());
 }
 
 MainWindow::MainWindow(QWidget *parent)

@@ -29,7 +29,8 @@ public:
     /// Font heights of the city label and of the four elapsed/remaining labels.
     static constexpr int kCityPixelHeight = 24;
     static constexpr int kIndicatorPixelHeights[4] = {19, 21, 19, 21};
-    /// The caption: the application title, three blanks, "- " and the design credit.
+    /// The caption in the design state: the application title, three blanks, "- " and the
+    /// design credit.
     static QString caption();
 
     explicit MainWindow(QWidget *parent = nullptr);

@@ -66,9 +66,19 @@ void MainWindowView::setIndicator(const std::string &mada1, const std::string &m
 {
     const std::string *texts[4] = {&mada1, &mada2, &baqa1, &baqa2};
     for (int i = 0; i < 4; ++i) {
-        setFittedText(
-            m_window.indicatorLabels()[i], text(*texts[i]), MainWindow::kIndicatorPixelHeights[i]);
+        QLabel *label = m_window.indicatorLabels()[i];
+        // The durations come framed by a waw and 17 blanks on each side, wider than the
+        // label: centred, the frames fall outside it and only the wording shows.
+        if (i % 2 == 1)
+            label->setText(text(*texts[i]));
+        else
+            setFittedText(label, text(*texts[i]), MainWindow::kIndicatorPixelHeights[i]);
     }
+}
+
+void MainWindowView::setTitle(const std::string &title)
+{
+    m_window.setWindowTitle(text(title));
 }
 
 } // namespace zelvan::ui

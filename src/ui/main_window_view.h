@@ -19,6 +19,7 @@ public:
     void setClockToggleCaption(const std::string &caption) override;
     void setIndicator(const std::string &mada1, const std::string &mada2, const std::string &baqa1,
         const std::string &baqa2) override;
+    void setTitle(const std::string &title) override;
 
 private:
     MainWindow &m_window;

@@ -1,0 +1,173 @@
+// The program entry: the one place that knows which implementation of each port the program
+// runs with. It refuses a second copy and a screen that is not at 96 dots per inch, shows the
+// splash while the main window is built, builds the program with its ports, runs the main
+// window's show sequence and then the event loop.
+#include "app/stand_in_ports.h"
+#include "core/program/program.h"
+#include "core/program_end.h"
+#include "platform/desktop_shell.h"
+#include "platform/logind_power.h"
+#include "platform/paths.h"
+#include "platform/single_instance.h"
+#include "platform/system_clock.h"
+#include "ui/application_title.h"
+#include "ui/handler_guard.h"
+#include "ui/main_timers.h"
+#include "ui/main_window.h"
+#include "ui/main_window_view.h"
+#include "ui/notice_window.h"
+#include "ui/pictures.h"
+#include "ui/shape_button.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+using namespace zelvan;
+
+const QString kAlreadyRunning = QStringLiteral("توجد نسخة من البرنامج تعمل حالياً");
+// Two carriage returns between the two pieces, each piece with its blanks.
+const QString kSmallFontsMessage = QStringLiteral(" اضبط الشاشة على حجم خط صغير ")
+    + QStringLiteral("\r\r") + QStringLiteral(" ثم أعد تشغيل البرنامج ");
+
+/// The logical resolution the windows were drawn for.
+constexpr qreal kDesignDotsPerInch = 96.0;
+
+bool screenIsAtDesignResolution()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen && qFuzzyCompare(screen->logicalDotsPerInch(), kDesignDotsPerInch);
+}
+
+void showSmallFontsMessage()
+{
+    // The message box breaks lines at line feeds: each carriage return becomes one.
+    QString text = kSmallFontsMessage;
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), text, QMessageBox::Ok);
+    box.exec();
+}
+
+void bringForward(QWidget &window)
+{
+    if (window.isMinimized() || !window.isVisible())
+        window.showNormal();
+    window.raise();
+    window.activateWindow();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
+    QApplication::setDesktopFileName(QStringLiteral("zelvan"));
+    QApplication::setWindowIcon(ui::programIcon());
+    // Bare file names ("Adan1.mp3", "Help/ReadMe.htm") resolve in the program folder.
+    const std::filesystem::path programFolder = platform::programFolder();
+    QDir::setCurrent(QString::fromStdString(programFolder.string()));
+
+    // One running copy per user: a second start asks the running copy to come forward, or
+    // tells the user once that copy has shown its exit confirmation.
+    platform::SingleInstance instance(ui::kApplicationTitle);
+    if (!instance.tryBecomePrimary()) {
+        const auto answer = instance.askPrimary(
+            std::string(platform::kShowRequest), platform::kAskPrimaryTimeoutMs);
+        if (platform::secondStartShowsNotice(answer))
+            ui::ShowNotice(kAlreadyRunning, QString());
+        return 0;
+    }
+
+    if (!screenIsAtDesignResolution()) {
+        showSmallFontsMessage();
+        return 0;
+    }
+
+    const std::filesystem::path userFolder = platform::userFolder();
+    std::error_code folderError;
+    std::filesystem::create_directories(userFolder, folderError);
+
+    // The splash stays on screen while the windows are built.
+    auto splash = std::make_unique<ui::NoticeWindow>();
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+
+    ui::MainWindow window;
+    // Whether the exit confirmation has been shown in this run (set by the commands).
+    bool exitConfirmationShown = false;
+    instance.setRequestHandler([&window, &exitConfirmationShown](const std::string &request) {
+        return platform::answerRequest(
+            request, exitConfirmationShown, [&window] { bringForward(window); });
+    });
+
+    window.shareButtonFace();
+    splash->repaint();
+    splash.reset();
+
+    platform::SystemClock clock;
+    app::SilentAudioPlayer athanPlayer;
+    app::SilentAudioPlayer secondaryPlayer;
+    app::StandInTray tray;
+    app::StandInWindows windows(window);
+    platform::LogindPower power;
+    platform::DesktopShell shell;
+    ui::MainWindowView view(window);
+
+    Program program(
+        ProgramPorts {
+            .clock = clock,
+            .athanPlayer = athanPlayer,
+            .secondaryPlayer = secondaryPlayer,
+            .tray = tray,
+            .windows = windows,
+            .power = power,
+            .shell = shell,
+            .view = view,
+        },
+        ProgramPaths {.programFolder = programFolder, .userFolder = userFolder});
+
+    ui::MainTimers timers({
+        .second = [&program] { program.OnClockTick(); },
+        .countdownTick = [&program] { return program.StartupCountdown(); },
+        .countdownDone = [&window] { window.minimizeToTray(); },
+    });
+
+    QObject::connect(window.clockToggle(), &QAbstractButton::clicked, &window,
+        [&program] { ui::guarded([&program] { program.ToggleClockMode(); }); });
+
+    // The show sequence runs once the event loop has shown the window; the timers start, and
+    // activating the window refreshes the indicator, only when it has run to its end.
+    window.show();
+    QTimer::singleShot(0, &window, [&program, &timers, &window] {
+        bool shown = false;
+        ui::guarded([&program, &shown] {
+            try {
+                program.FormShow();
+                shown = true;
+            } catch (const ProgramEndRequested &) {
+                // The reinstall notice has been shown: the program ends.
+                QCoreApplication::exit(0);
+            }
+        });
+        if (!shown)
+            return;
+        timers.start();
+        window.setActivateHandler(
+            [&program] { ui::guarded([&program] { program.FormActivate(); }); });
+    });
+
+    const int result = QApplication::exec();
+    timers.stopScheduler();
+    return result;
+}
