@@ -167,6 +167,25 @@ TEST_F(ProgramTest, ClockToggleSwitchesTheFormAndIsRemembered)
     EXPECT_EQ(next->state().clockMode, ClockMode::TwentyFourHour);
 }
 
+TEST_F(ProgramTest, DialogRefreshesUseTheNewSettingsAtOnce)
+{
+    auto program = makeProgram();
+    program->FormShow();
+    const std::string todayHijri = view.hijri;
+    program->liveSettings().Hijri_Def = 1;
+    program->RefreshHijriDate();
+    EXPECT_EQ(view.hijri, ShowHijriDate(tuesdayMorning() + 1, 0)->label);
+    EXPECT_NE(view.hijri, todayHijri);
+
+    store(keys::SummerSumOn, "1");
+    store(keys::SummerStartMonth, "4");
+    program->ReloadTodayTimes();
+    program->RedrawDayTimes();
+    const auto times = storedTimes(tuesdayMorning());
+    EXPECT_EQ(program->state().today.Fajer, times[0] - 1.0 / 24);
+    EXPECT_EQ(view.times.times[0], FormatTime12(times[0] - 1.0 / 24));
+}
+
 TEST_F(ProgramTest, StartupCountdownEndsOnTheSixthTick)
 {
     auto program = makeProgram();

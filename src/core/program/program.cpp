@@ -198,6 +198,32 @@ std::string Program::CurrentTableName() const
     return m_store.tableName();
 }
 
+void Program::RefreshHijriDate()
+{
+    ShowHijri(m_ports.clock.now().date());
+}
+
+void Program::ReloadTodayTimes()
+{
+    const DateTime today = m_ports.clock.now().date();
+    m_state.today = LoadTodayTimes(m_store, SettingsStore(m_settingsFile), today);
+}
+
+void Program::RedrawDayTimes()
+{
+    ShowTimes(BlankStyle::StartUp);
+}
+
+void Program::RefreshIndicator()
+{
+    RunIndicator(m_ports.clock.now());
+}
+
+void Program::ShowCity(const std::string &name)
+{
+    m_ports.view.setCity(name);
+}
+
 void Program::ReloadDay(DateTime now)
 {
     const DateTime today = now.date();

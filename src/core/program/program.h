@@ -46,8 +46,10 @@ public:
     /// The main window's show sequence, the steps that are not about the window itself:
     /// store, settings, dates, city, clock mode, today's times, indicator, start-up sound.
     /// Throws ProgramEndRequested (after the reinstall notice) when the store is unusable;
-    /// any other exception stops the sequence and goes to the error report. When it
-    /// returns normally the caller starts the one-second and start-up timers.
+    /// any other exception stops the sequence and goes to the error report. A settings file
+    /// that cannot be read or written is reported through Windows::showErrorReport and the
+    /// sequence goes on with the settings in memory. When it returns normally the caller
+    /// starts the one-second and start-up timers.
     void FormShow();
 
     /// The window became active: refresh the indicator (failures ignored).
@@ -58,7 +60,10 @@ public:
     bool StartupCountdown();
 
     /// A tick of the one-second timer: processes every whole wall-clock second since the
-    /// last one processed, each exactly once (late ticks catch up at most 5 seconds).
+    /// last one processed, each exactly once (late ticks catch up at most 5 seconds). A second
+    /// that fails is reported through Windows::showErrorReport once every due second has run;
+    /// a change of date that keeps failing is reported once and then retried silently each
+    /// second until it works. Does nothing before FormShow has finished or after Exit.
     void OnClockTick();
 
     /// The clock toggle was pressed: the other clock mode, the times redrawn, `Hr` written
@@ -89,6 +94,22 @@ public:
     const ProgramState &state() const { return m_state; }
     /// The prayer-time store, for the dialogs that read it.
     PrayerStore &store() { return m_store; }
+    /// The in-memory settings, for the dialogs that change them.
+    LiveSettings &liveSettings() { return m_state.settings; }
+
+    // Refreshes for the dialogs that change the city, the settings or the summer window.
+    /// The Hijri date for today and the in-memory correction.
+    void RefreshHijriDate();
+    /// Today's row of the current city with the summer shift, as the settings file holds the
+    /// window now; the connection is left open, as LoadDayRow leaves it. Throws what
+    /// PrayerStore::LoadDayRow throws; today's times stay then.
+    void ReloadTodayTimes();
+    /// The six times in the current clock mode (start-up blanks).
+    void RedrawDayTimes();
+    /// The elapsed/remaining texts and the tray tooltip (failures ignored).
+    void RefreshIndicator();
+    /// The city name under the title.
+    void ShowCity(const std::string &name);
     /// The settings file.
     const std::filesystem::path &settingsFile() const { return m_settingsFile; }
 
