@@ -98,7 +98,7 @@ TEST_F(ProgramTest, FirstStartShowsBenghaziInTwelveHourForm)
     EXPECT_EQ(view.mada1, "مضى على أذان الفجر");
     ASSERT_GE(tray.toolTips.size(), 2u);
     EXPECT_EQ(tray.toolTips.front(),
-        "\r         Zelvan      \r " + std::string(kPublisherWebAddress) + " \r");
+        "\r         Zelvan      \r " + std::string(PublisherWebAddress()) + " \r");
     EXPECT_EQ(tray.toolTips.back(), program->IndicatorSummary());
 
     EXPECT_EQ(stored(keys::HoursHr), "24");

@@ -7,23 +7,17 @@
 
 namespace zelvan {
 
-/// The publisher's web address.
-inline constexpr std::string_view kPublisherWebAddress = "www.vivivu-zuza.example";
+/// The publisher's web address (set for the whole build).
+std::string_view PublisherWebAddress();
+
 /// The design credit that ends the main window's caption.
 inline constexpr std::string_view kDesignCredit = "تصميم Vivivu Zuza";
 
 /// The main window's caption: "Zelvan - الإصدار الثالث 3.3   - " and the design credit.
-inline std::string MainWindowTitle()
-{
-    return "Zelvan - الإصدار الثالث 3.3   - " + std::string(kDesignCredit);
-}
+std::string MainWindowTitle();
 
 /// The tray tooltip until the indicator first runs: the name and the web address, each on a
 /// line of its own.
-inline std::string StartupToolTip()
-{
-    return "\r" + std::string(9, ' ') + "Zelvan" + std::string(6, ' ') + "\r "
-        + std::string(kPublisherWebAddress) + " \r";
-}
+std::string StartupToolTip();
 
 } // namespace zelvan
