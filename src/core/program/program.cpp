@@ -129,6 +129,7 @@ void Program::OnClockTick()
         } catch (const ProgramEndRequested &) {
             throw;
         } catch (const DayReloadStillFailing &) {
+            // Reported at its first failure; this second simply tries again.
         } catch (const std::exception &e) {
             reports.emplace_back(e.what());
         }
