@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -38,7 +39,7 @@ public:
             --failingReloads;
             throw std::runtime_error("today's row cannot be read");
         }
-        m_state.today = times;
+        m_state.today = timesFor ? timesFor(now) : times;
         m_state.lastLoadedDate = static_cast<int>(std::trunc(now.value()));
     }
     void RunIndicator(DateTime now) override
@@ -50,6 +51,7 @@ public:
 
     TodayTimes times {timeOfDay(6, 0), timeOfDay(4, 30), timeOfDay(12, 30), timeOfDay(15, 45),
         timeOfDay(18, 20), timeOfDay(19, 45)}; // Sherook, Fajer, Dahor, Aser, Makrib, Esha
+    std::function<TodayTimes(DateTime)> timesFor; // when set, the day's times instead of `times`
     int failingReloads = 0;
     int indicatorRuns = 0;
     std::vector<std::string> log; // cleared by the fixture as it reads it
@@ -94,9 +96,15 @@ protected:
 
     void processOne(std::vector<std::string> &events)
     {
-        Marks before = marks();
+        const Marks before = marks();
         scheduler.ProcessSecond(now);
         collect(before, events);
+    }
+    /// Processes the second `second` (for a pacer's callback).
+    void processAt(DateTime second, std::vector<std::string> &events)
+    {
+        now = second;
+        processOne(events);
     }
 
     /// The events of `events` that start with the word `what` after the clock text.
@@ -135,15 +143,19 @@ private:
     struct Marks {
         std::size_t athans, duas, takenDown, cannot, balloons, athanPlays, secondaryPlays;
         int powerOffs, hibernations;
+        std::size_t hostLog;
+        bool operator==(const Marks &) const = default;
     };
     Marks marks() const
     {
         return {windows.athans.size(), windows.duaTops.size(), windows.takenDown.size(),
             windows.cannotShutDown.size(), tray.balloons.size(), athanPlayer.played.size(),
-            secondaryPlayer.played.size(), power.powerOffs, power.hibernations};
+            secondaryPlayer.played.size(), power.powerOffs, power.hibernations, host.log.size()};
     }
     void collect(const Marks &before, std::vector<std::string> &events)
     {
+        if (marks() == before)
+            return; // nothing happened in this second
         const std::string at = now.clockText() + " ";
         for (const auto &line : host.log)
             events.push_back(at + line);
