@@ -1,5 +1,6 @@
 #include "core/scheduler/scheduler.h"
 
+#include "core/athan/athan_playback.h"
 #include "core/files/file_names.h"
 #include "core/scheduler/ignore_failure.h"
 
@@ -9,13 +10,10 @@ namespace zelvan {
 
 namespace {
 
-// The play sequence every sound follows: close, name the file, open, play; when a step
-// fails the player is closed and nothing is reported.
-void playSequence(AudioPlayer &player, const std::string &file, AudioPlayer::EndHandler onEnd)
+// The secondary player follows the athan player's play sequence, with no end notification.
+void playOnSecondary(AudioPlayer &player, const std::string &file)
 {
-    player.close();
-    if (!player.setFile(file) || !player.open() || !player.play(std::move(onEnd)))
-        player.close();
+    PlayAdanFile(player, file, [](bool) {});
 }
 
 } // namespace
@@ -39,7 +37,7 @@ void Scheduler::PlayOnAthanPlayer(const char *fileName)
     ignoreFailure([&] {
         std::string file;
         if (SoundUsable(fileName, file))
-            playSequence(m_ports.athanPlayer, file, m_athanPlayerEnd);
+            PlayAdanFile(m_ports.athanPlayer, file, m_athanPlayerEnd);
     });
 }
 
@@ -48,7 +46,7 @@ void Scheduler::PlayOnSecondaryPlayer(const char *fileName)
     ignoreFailure([&] {
         std::string file;
         if (SoundUsable(fileName, file))
-            playSequence(m_ports.secondaryPlayer, file, [](bool) {});
+            playOnSecondary(m_ports.secondaryPlayer, file);
     });
 }
 
