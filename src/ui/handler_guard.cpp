@@ -12,4 +12,9 @@ void showErrorReport(const QString &text)
     box.exec();
 }
 
+void endProgram()
+{
+    QCoreApplication::exit(0);
+}
+
 } // namespace zelvan::ui

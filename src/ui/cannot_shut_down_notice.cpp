@@ -1,0 +1,84 @@
+#include "ui/cannot_shut_down_notice.h"
+
+#include "ui/click_area.h"
+#include "ui/pictures.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPen>
+#include <QScreen>
+
+namespace zelvan::ui {
+
+namespace {
+
+constexpr QSize kClientSize {333, 145};
+// The failure form has no picture: the window shows the pictures' paper and frame.
+const QColor kPaper(0xfd, 0xf9, 0xef);
+const QColor kGreen(33, 105, 33);
+
+} // namespace
+
+TForm10::TForm10(CannotShutDownForm form, Shell &shell, QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            | Qt::WindowStaysOnTopHint)
+    , m_form(form)
+    , m_shell(shell)
+{
+    setObjectName(QStringLiteral("TForm10"));
+    setWindowRole(QStringLiteral("TForm10"));
+    setWindowTitle(QString());
+    setAttribute(Qt::WA_DeleteOnClose);
+    setLayoutDirection(Qt::RightToLeft);
+    setFixedSize(kClientSize);
+
+    m_failureText = new QLabel(QStringLiteral("لا يمكن إيقاف تشغيل جهاز الكمبيوتر"), this);
+    m_failureText->setObjectName(QStringLiteral("Label1"));
+    m_failureText->setGeometry(22, 60, 289, 25);
+    m_failureText->setAlignment(Qt::AlignCenter);
+    QFont textFont(QStringLiteral("Noto Sans Arabic"));
+    textFont.setPixelSize(19);
+    textFont.setBold(true);
+    m_failureText->setFont(textFont);
+    m_failureText->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+
+    m_link = new ClickArea(this);
+    m_link->setObjectName(QStringLiteral("Label2"));
+    m_link->setGeometry(128, 80, 81, 25);
+    connect(m_link, &ClickArea::clicked, this, &TForm10::label2Click);
+
+    const bool design = form == CannotShutDownForm::Design;
+    m_failureText->setVisible(!design);
+    m_link->setVisible(design);
+}
+
+void TForm10::label2Click()
+{
+    // A page that cannot be opened leaves nothing to do but close the notice.
+    (void)m_shell.open(kHelpPage);
+    close();
+}
+
+void TForm10::showEvent(QShowEvent *event)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    QDialog::showEvent(event);
+}
+
+void TForm10::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_form == CannotShutDownForm::Design) {
+        painter.drawPixmap(
+            rect(), picture(QStringLiteral("hibernate_notice"), size(), devicePixelRatioF()));
+    } else {
+        painter.fillRect(rect(), kPaper);
+        painter.setPen(QPen(kGreen, 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+}
+
+} // namespace zelvan::ui

@@ -1,0 +1,72 @@
+#include "ui/exit_confirmation.h"
+
+#include "ui/pictures.h"
+#include "ui/shape_button.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace zelvan::ui {
+
+namespace {
+
+constexpr QSize kClientSize {240, 130};
+
+} // namespace
+
+TChkFrm::TChkFrm(QWidget *parent)
+    : QDialog(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("TChkFrm"));
+    setWindowRole(QStringLiteral("TChkFrm"));
+    setWindowTitle(QString());
+    setLayoutDirection(Qt::RightToLeft);
+    setFixedSize(kClientSize);
+
+    m_question = new QLabel(QStringLiteral("مـوافـق على إنهـاء الـبرنـامـج"), this);
+    m_question->setObjectName(QStringLiteral("Label11"));
+    m_question->setGeometry(16, 29, 208, 29);
+    m_question->setAlignment(Qt::AlignCenter);
+    m_question->setLayoutDirection(Qt::RightToLeft);
+    QFont questionFont(QStringLiteral("Noto Sans Arabic"));
+    questionFont.setPixelSize(19);
+    questionFont.setBold(true);
+    m_question->setFont(questionFont);
+    m_question->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+
+    m_yes = new ShapeButton(QStringLiteral("نعم"), 16, this);
+    m_yes->setObjectName(QStringLiteral("LMDShapeButton2"));
+    m_yes->setGeometry(129, 80, 94, 34);
+    connect(m_yes, &ShapeButton::clicked, this, [this] {
+        m_exitConfirmed = true;
+        accept();
+    });
+
+    m_no = new ShapeButton(QStringLiteral("لا"), 16, this);
+    m_no->setObjectName(QStringLiteral("LMDShapeButton1"));
+    m_no->setGeometry(17, 80, 94, 34);
+    connect(m_no, &ShapeButton::clicked, this, &TChkFrm::reject);
+}
+
+void TChkFrm::showEvent(QShowEvent *event)
+{
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->geometry().center() - rect().center());
+    QDialog::showEvent(event);
+    if (!m_hasBeenShown) {
+        m_hasBeenShown = true;
+        emit firstShown();
+    }
+}
+
+void TChkFrm::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(
+        rect(), picture(QStringLiteral("exit_confirm"), size(), devicePixelRatioF()));
+}
+
+} // namespace zelvan::ui

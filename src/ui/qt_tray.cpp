@@ -1,0 +1,101 @@
+#include "ui/qt_tray.h"
+
+#include "ui/pictures.h"
+
+#include <QAction>
+
+namespace zelvan::ui {
+
+const QtTray::MenuItem QtTray::kMenuItems[14] = {
+    {"N2", "إستــعادة ..."},
+    {"N8", "المدينة  ..."},
+    {"N6", "المؤذن  ..."},
+    {"N9", "مواقيت  ..."},
+    {"N10", "شهر رمضان  ..."},
+    {"N5", "خيــــارات  ..."},
+    {"N3", "حول البرنامج ..."},
+    {"N7", "إيقاف الآذان"},
+    {"N11", "مسـاعـدة"},
+    {"N12", "ما الجديد ؟"},
+    {"N4", "-"},
+    {"N14", "إنشاء نسخة بورتابل"},
+    {"N13", "-"},
+    {"N1", "إنهــــاء"},
+};
+
+QString trayText(const std::string &text)
+{
+    QString result = QString::fromStdString(text);
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+
+QtTray::QtTray(QObject *parent)
+    : QObject(parent)
+    , m_menu(std::make_unique<QMenu>())
+    , m_balloon(std::make_unique<BalloonPopup>())
+{
+    m_menu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_menu->setLayoutDirection(Qt::RightToLeft);
+    QFont menuFont(QStringLiteral("Noto Sans Arabic"));
+    menuFont.setPixelSize(14);
+    m_menu->setFont(menuFont);
+    for (const MenuItem &entry : kMenuItems) {
+        const QString caption = QString::fromUtf8(entry.caption);
+        QAction *action
+            = caption == QLatin1String("-") ? m_menu->addSeparator() : m_menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(entry.name));
+    }
+    // The stop item waits for an athan to stop.
+    item(QStringLiteral("N7"))->setEnabled(false);
+
+    m_icon = new QSystemTrayIcon(programIcon(), this);
+    m_icon->setContextMenu(m_menu.get());
+    connect(
+        m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason why) {
+            if (why == QSystemTrayIcon::Trigger || why == QSystemTrayIcon::DoubleClick)
+                emit restoreRequested();
+        });
+    m_icon->show();
+}
+
+QtTray::~QtTray()
+{
+    m_icon->hide();
+}
+
+bool QtTray::hostAvailable()
+{
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+QAction *QtTray::item(const QString &name) const
+{
+    for (QAction *action : m_menu->actions()) {
+        if (action->objectName() == name)
+            return action;
+    }
+    return nullptr;
+}
+
+void QtTray::setToolTip(const std::string &text)
+{
+    m_icon->setToolTip(trayText(text));
+}
+
+void QtTray::showBalloon(const std::string &text, BalloonIcon icon, int seconds)
+{
+    if (text.empty()) {
+        m_balloon->takeDown();
+        return;
+    }
+    m_balloon->showMessage(trayText(text), icon, seconds, m_icon->geometry());
+}
+
+void QtTray::setStopAthanEnabled(bool enabled)
+{
+    item(QStringLiteral("N7"))->setEnabled(enabled);
+}
+
+} // namespace zelvan::ui

@@ -1,0 +1,129 @@
+#include "ui/qt_windows.h"
+
+#include "ui/cannot_shut_down_notice.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+
+namespace zelvan::ui {
+
+namespace {
+
+QString className(WindowKind kind)
+{
+    return QString::fromLatin1(windowClassName(kind));
+}
+
+} // namespace
+
+QtWindows::QtWindows(Shell &shell, NoticeFunction notice)
+    : m_shell(shell)
+    , m_notice(std::move(notice))
+{
+}
+
+QWidget *QtWindows::findWindow(const QString &className)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        // A native window comes into being at the first showing, as on the system
+        // whose window lookup this follows; a window never shown is not found.
+        if (widget->objectName() == className && widget->testAttribute(Qt::WA_WState_Created))
+            return widget;
+    }
+    return nullptr;
+}
+
+bool QtWindows::exists(WindowKind kind) const
+{
+    return findWindow(className(kind)) != nullptr;
+}
+
+void QtWindows::takeDown(WindowKind kind)
+{
+    const QString name = className(kind);
+    while (QWidget *widget = findWindow(name)) {
+        // Gone for every lookup at once; destroyed when control returns to the event
+        // loop, so that a window may take itself down from one of its own handlers.
+        widget->setObjectName(QString());
+        widget->hide();
+        widget->deleteLater();
+    }
+}
+
+void QtWindows::openAthanWindow(const std::string &prayerName)
+{
+    if (!m_athanFactory)
+        return;
+    // Creating and showing a pop-up window is allowed to fail without a word.
+    try {
+        if (QWidget *window = m_athanFactory(QString::fromStdString(prayerName)))
+            window->show();
+    } catch (const std::exception &) {
+    }
+}
+
+void QtWindows::openDuaWindow(int top)
+{
+    if (!m_duaFactory)
+        return;
+    try {
+        QWidget *window = m_duaFactory();
+        if (window == nullptr)
+            return;
+        window->move(window->x(), top);
+        // On top, but the keyboard stays with the window the user is working in.
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+        window->show();
+        window->raise();
+    } catch (const std::exception &) {
+    }
+}
+
+int QtWindows::screenHeight() const
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen != nullptr ? screen->geometry().height() : 0;
+}
+
+void QtWindows::showCannotShutDown(CannotShutDownForm form)
+{
+    // The notice is a courtesy: failing to show it leaves the program running as before.
+    try {
+        takeDown(WindowKind::CannotShutDown);
+        auto *notice = new TForm10(form, m_shell);
+        notice->show();
+    } catch (const std::exception &) {
+    }
+}
+
+void QtWindows::showNotice(const std::string &line1, const std::string &line2, int width)
+{
+    const QString first = QString::fromStdString(line1);
+    const QString second = QString::fromStdString(line2);
+    if (m_notice) {
+        m_notice(first, second, width);
+        return;
+    }
+    QMessageBox box(
+        QMessageBox::NoIcon, QString(), first + QLatin1Char('\n') + second, QMessageBox::Ok);
+    box.setLayoutDirection(Qt::RightToLeft);
+    box.exec();
+}
+
+void QtWindows::bringToFront()
+{
+    QWidget *main = findWindow(QStringLiteral("TMnFrm"));
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget != main)
+            widget->raise();
+    }
+    if (main != nullptr && main->isVisible()) {
+        main->raise();
+        main->activateWindow();
+    }
+}
+
+} // namespace zelvan::ui

@@ -1,0 +1,205 @@
+#include "ui/window_commands.h"
+
+#include "core/program_end.h"
+#include "ui/exit_confirmation.h"
+#include "ui/handler_guard.h"
+#include "ui/qt_tray.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QWidget>
+#include <QWindowStateChangeEvent>
+
+namespace zelvan::ui {
+
+WindowCommands::WindowCommands(QWidget &mainWindow, QtTray &tray, TChkFrm &exitConfirmation,
+    Windows &windows, ProgramCommands program, QObject *parent)
+    : QObject(parent)
+    , m_main(mainWindow)
+    , m_tray(tray)
+    , m_exitConfirmation(exitConfirmation)
+    , m_windows(windows)
+    , m_program(std::move(program))
+    , m_trayHost(&QtTray::hostAvailable)
+    , m_quit([] { QCoreApplication::exit(0); })
+{
+    // The program lives in the tray: hiding or closing its last window does not end it.
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_main.installEventFilter(this);
+
+    connect(&m_tray, &QtTray::restoreRequested, this, [this] { guarded([this] { restore(); }); });
+
+    connectButton("LMDShapeButton7", [this] { openStoreDialog(Dialog::CityMap); });
+    connectButton("LMDShapeButton3", [this] { openDialog(Dialog::Muezzin); });
+    connectButton("LMDShapeButton4", [this] { openStoreDialog(Dialog::MonthTimetable); });
+    connectButton("LMDShapeButton8", [this] { openStoreDialog(Dialog::RamadanTimetable); });
+    connectButton("LMDShapeButton1", [this] { openStoreDialog(Dialog::Options); });
+    connectButton("LMDShapeButton5", [this] { runAction(Action::About); });
+    // "خروج" closes the window, which hides the program; it does not end it.
+    connectButton("LMDShapeButton6", [this] { m_main.close(); });
+
+    connectItem("N2", [this] { restore(); });
+    connectItem("N8", [this] { openDialog(Dialog::CityMap); });
+    connectItem("N6", [this] { openDialog(Dialog::Muezzin); });
+    connectItem("N9", [this] { openStoreDialog(Dialog::MonthTimetable); });
+    connectItem("N10", [this] { openStoreDialog(Dialog::RamadanTimetable); });
+    connectItem("N5", [this] { openStoreDialog(Dialog::Options); });
+    connectItem("N3", [this] { runAction(Action::About); });
+    connectItem("N7", [this] { runAction(Action::StopAthan); });
+    connectItem("N11", [this] { runAction(Action::Help); });
+    connectItem("N12", [this] { runAction(Action::WhatsNew); });
+    connectItem("N14", [this] { runAction(Action::PortableCopy); });
+    connectItem("N1", [this] { exitProgram(); });
+}
+
+void WindowCommands::connectButton(const char *name, std::function<void()> handler)
+{
+    auto *button = m_main.findChild<QAbstractButton *>(QString::fromLatin1(name));
+    if (button == nullptr)
+        return;
+    connect(button, &QAbstractButton::clicked, this,
+        [handler = std::move(handler)] { guarded(handler); });
+}
+
+void WindowCommands::connectItem(const char *name, std::function<void()> handler)
+{
+    QAction *action = m_tray.item(QString::fromLatin1(name));
+    if (action == nullptr)
+        return;
+    connect(
+        action, &QAction::triggered, this, [handler = std::move(handler)] { guarded(handler); });
+}
+
+void WindowCommands::setDialog(Dialog dialog, DialogOpener opener)
+{
+    m_dialogs[dialog] = std::move(opener);
+}
+
+void WindowCommands::setAction(Action action, std::function<void()> handler)
+{
+    m_actions[action] = std::move(handler);
+}
+
+ButtonFace WindowCommands::lentFace() const
+{
+    const auto *toggle = m_main.findChild<ShapeButton *>(QStringLiteral("LMDShapeButton2"));
+    return toggle != nullptr ? toggle->face() : ButtonFace {QStringLiteral("button_small")};
+}
+
+void WindowCommands::openStoreDialog(Dialog dialog)
+{
+    const auto found = m_dialogs.find(dialog);
+    if (found == m_dialogs.end() || !found->second)
+        return;
+    const DialogOpener &opener = found->second;
+    const ButtonFace face = lentFace();
+    m_program.runStoreDialog([&opener, &face] { opener(face); });
+}
+
+void WindowCommands::openDialog(Dialog dialog)
+{
+    const auto found = m_dialogs.find(dialog);
+    if (found == m_dialogs.end() || !found->second)
+        return;
+    // Failures while the dialog is created, shown or released are ignored; the end of the
+    // program, asked for from inside it, is not.
+    try {
+        found->second(lentFace());
+    } catch (const ProgramEndRequested &) {
+        throw;
+    } catch (const std::exception &) {
+    }
+}
+
+void WindowCommands::runAction(Action action)
+{
+    const auto found = m_actions.find(action);
+    if (found != m_actions.end() && found->second)
+        found->second();
+}
+
+void WindowCommands::restore()
+{
+    m_main.showNormal();
+    m_main.raise();
+    m_main.activateWindow();
+}
+
+void WindowCommands::hideWindow()
+{
+    if (m_trayHost && m_trayHost()) {
+        m_main.hide();
+    } else if (!m_main.isMinimized()) {
+        // No tray to come back from: the taskbar entry is the way back.
+        m_main.showMinimized();
+    }
+}
+
+void WindowCommands::minimizeToTray()
+{
+    if (m_minimizing)
+        return;
+    m_minimizing = true;
+    struct Reset {
+        bool &flag;
+        ~Reset() { flag = false; }
+    } reset {m_minimizing};
+    hideWindow();
+    m_program.minimizeToTray();
+}
+
+void WindowCommands::exitProgram()
+{
+    QAction *exitItem = m_tray.item(QStringLiteral("N1"));
+    exitItem->setEnabled(false);
+    // The item comes back even when a step fails, so that the program can still be ended.
+    struct Reenable {
+        QAction *item;
+        ~Reenable() { item->setEnabled(true); }
+    } reenable {exitItem};
+
+    const ButtonFace face = lentFace();
+    m_exitConfirmation.noButton()->setFace(face);
+    m_exitConfirmation.yesButton()->setFace(face);
+    if (m_windows.exists(WindowKind::Athan))
+        m_windows.takeDown(WindowKind::Athan);
+    m_exitConfirmation.exec();
+    if (m_exitConfirmation.exitConfirmed()) {
+        m_ending = true;
+        m_program.exit();
+        m_quit();
+    }
+}
+
+bool WindowCommands::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != &m_main || m_ending)
+        return QObject::eventFilter(watched, event);
+
+    if (event->type() == QEvent::Close) {
+        // Closing only hides the program in the tray.
+        event->ignore();
+        guarded([this] { minimizeToTray(); });
+        return true;
+    }
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        const bool nowMinimized = m_main.windowState().testFlag(Qt::WindowMinimized);
+        // Queued: a window minimized by showMinimized() is shown again right after this
+        // event, which would undo the hiding. A minimize that the handler itself makes
+        // (no tray) is not another one.
+        if (nowMinimized && !change->oldState().testFlag(Qt::WindowMinimized) && !m_minimizing)
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (m_main.isMinimized())
+                        guarded([this] { minimizeToTray(); });
+                },
+                Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+} // namespace zelvan::ui

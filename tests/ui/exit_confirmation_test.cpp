@@ -1,0 +1,80 @@
+// The exit confirmation: its frame and controls, "نعم" and "لا", and the mark it leaves
+// once shown, which a second start of the program is told about.
+#include "ui/exit_confirmation.h"
+#include "ui/shape_button.h"
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace zelvan::test {
+namespace {
+
+using ui::TChkFrm;
+
+TEST(ExitConfirmation, HasItsFrameQuestionAndButtons)
+{
+    TChkFrm form;
+    EXPECT_EQ(form.objectName(), QStringLiteral("TChkFrm"));
+    EXPECT_EQ(form.size(), QSize(240, 130));
+    EXPECT_TRUE(form.windowTitle().isEmpty());
+    const Qt::WindowFlags flags = form.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+
+    auto *question = form.findChild<QLabel *>(QStringLiteral("Label11"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->text(), QStringLiteral("مـوافـق على إنهـاء الـبرنـامـج"));
+    EXPECT_EQ(question->geometry(), QRect(16, 29, 208, 29));
+    EXPECT_EQ(question->font().pixelSize(), 19);
+    EXPECT_TRUE(question->font().bold());
+
+    EXPECT_EQ(form.yesButton()->objectName(), QStringLiteral("LMDShapeButton2"));
+    EXPECT_EQ(form.yesButton()->text(), QStringLiteral("نعم"));
+    EXPECT_EQ(form.yesButton()->geometry(), QRect(129, 80, 94, 34));
+    EXPECT_EQ(form.noButton()->objectName(), QStringLiteral("LMDShapeButton1"));
+    EXPECT_EQ(form.noButton()->text(), QStringLiteral("لا"));
+    EXPECT_EQ(form.noButton()->geometry(), QRect(17, 80, 94, 34));
+    EXPECT_EQ(form.noButton()->font().pixelSize(), 16);
+    EXPECT_EQ(form.noButton()->cursor().shape(), Qt::PointingHandCursor);
+}
+
+TEST(ExitConfirmation, NoLeavesTheExitUnconfirmedYesConfirmsItForGood)
+{
+    TChkFrm form;
+    QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.noButton(), Qt::LeftButton); });
+    form.exec();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(form.exitConfirmed());
+
+    QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.yesButton(), Qt::LeftButton); });
+    form.exec();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_TRUE(form.exitConfirmed());
+
+    QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.noButton(), Qt::LeftButton); });
+    form.exec();
+    EXPECT_TRUE(form.exitConfirmed()) << "nothing clears it";
+}
+
+TEST(ExitConfirmation, MarksTheRunningCopyFromItsFirstShowingOn)
+{
+    TChkFrm form;
+    QSignalSpy firstShown(&form, &TChkFrm::firstShown);
+    EXPECT_FALSE(form.hasBeenShown()) << "built hidden at start-up";
+
+    QTimer::singleShot(0, &form, &TChkFrm::reject);
+    form.exec();
+    EXPECT_TRUE(form.hasBeenShown());
+    QTimer::singleShot(0, &form, &TChkFrm::reject);
+    form.exec();
+    EXPECT_TRUE(form.hasBeenShown()) << "stays marked while hidden";
+    EXPECT_EQ(firstShown.count(), 1);
+}
+
+} // namespace
+} // namespace zelvan::test
