@@ -1,6 +1,7 @@
 #include "ui/qt_windows.h"
 
 #include "ui/cannot_shut_down_notice.h"
+#include "ui/handler_guard.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -124,6 +125,11 @@ void QtWindows::bringToFront()
         main->raise();
         main->activateWindow();
     }
+}
+
+void QtWindows::showErrorReport(const std::string &text)
+{
+    ui::showErrorReport(QString::fromStdString(text));
 }
 
 } // namespace zelvan::ui

@@ -38,6 +38,7 @@ public:
     void showCannotShutDown(CannotShutDownForm form) override;
     void showNotice(const std::string &line1, const std::string &line2, int width = 0) override;
     void bringToFront() override;
+    void showErrorReport(const std::string &text) override;
 
     /// The live top-level widget whose object name is `className`, if any.
     static QWidget *findWindow(const QString &className);
