@@ -1,5 +1,7 @@
 #include "ui/balloon_popup.h"
 
+#include "ui/interface_font.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QGuiApplication>
@@ -21,7 +23,6 @@ constexpr int kPadding = 12; // around the text and the icon
 constexpr int kIconSize = 32;
 constexpr int kGap = 4; // between the balloon and the tray icon or the screen edge
 const QColor kPaper(0xfd, 0xf9, 0xef);
-const QColor kGreen(33, 105, 33);
 
 QPoint clampInto(QPoint at, QSize size, QRect area)
 {
@@ -68,9 +69,7 @@ BalloonPopup::BalloonPopup()
     setLayoutDirection(Qt::RightToLeft);
     setCursor(Qt::PointingHandCursor);
 
-    QFont textFont(QStringLiteral("Noto Sans Arabic"));
-    textFont.setPixelSize(14);
-    textFont.setBold(true);
+    const QFont textFont = interfaceFont(14);
     setFont(textFont);
     m_document.setDefaultFont(textFont);
     m_document.setDocumentMargin(0);
@@ -144,7 +143,7 @@ void BalloonPopup::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), kPaper);
-    painter.setPen(QPen(kGreen, 2));
+    painter.setPen(QPen(kInterfaceGreen, 2));
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 
     if (m_icon == BalloonIcon::Warning) {

@@ -1,6 +1,7 @@
 #include "ui/cannot_shut_down_notice.h"
 
 #include "ui/click_area.h"
+#include "ui/interface_font.h"
 #include "ui/pictures.h"
 
 #include <QGuiApplication>
@@ -16,7 +17,6 @@ namespace {
 constexpr QSize kClientSize {333, 145};
 // The failure form has no picture: the window shows the pictures' paper and frame.
 const QColor kPaper(0xfd, 0xf9, 0xef);
-const QColor kGreen(33, 105, 33);
 
 } // namespace
 
@@ -38,9 +38,7 @@ TForm10::TForm10(CannotShutDownForm form, Shell &shell, QWidget *parent)
     m_failureText->setObjectName(QStringLiteral("Label1"));
     m_failureText->setGeometry(22, 60, 289, 25);
     m_failureText->setAlignment(Qt::AlignCenter);
-    QFont textFont(QStringLiteral("Noto Sans Arabic"));
-    textFont.setPixelSize(19);
-    textFont.setBold(true);
+    const QFont textFont = interfaceFont(19);
     m_failureText->setFont(textFont);
     m_failureText->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 
@@ -76,7 +74,7 @@ void TForm10::paintEvent(QPaintEvent *)
             rect(), picture(QStringLiteral("hibernate_notice"), size(), devicePixelRatioF()));
     } else {
         painter.fillRect(rect(), kPaper);
-        painter.setPen(QPen(kGreen, 2));
+        painter.setPen(QPen(kInterfaceGreen, 2));
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
 }

@@ -1,5 +1,6 @@
 #include "ui/exit_confirmation.h"
 
+#include "ui/interface_font.h"
 #include "ui/pictures.h"
 #include "ui/shape_button.h"
 
@@ -31,9 +32,7 @@ TChkFrm::TChkFrm(QWidget *parent)
     m_question->setGeometry(16, 29, 208, 29);
     m_question->setAlignment(Qt::AlignCenter);
     m_question->setLayoutDirection(Qt::RightToLeft);
-    QFont questionFont(QStringLiteral("Noto Sans Arabic"));
-    questionFont.setPixelSize(19);
-    questionFont.setBold(true);
+    const QFont questionFont = interfaceFont(19);
     m_question->setFont(questionFont);
     m_question->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
 

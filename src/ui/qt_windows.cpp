@@ -2,10 +2,10 @@
 
 #include "ui/cannot_shut_down_notice.h"
 #include "ui/handler_guard.h"
+#include "ui/notice_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
 
@@ -22,7 +22,7 @@ QString className(WindowKind kind)
 
 QtWindows::QtWindows(Shell &shell, NoticeFunction notice)
     : m_shell(shell)
-    , m_notice(std::move(notice))
+    , m_notice(notice ? std::move(notice) : NoticeFunction(&ShowNotice))
 {
 }
 
@@ -102,16 +102,9 @@ void QtWindows::showCannotShutDown(CannotShutDownForm form)
 
 void QtWindows::showNotice(const std::string &line1, const std::string &line2, int width)
 {
-    const QString first = QString::fromStdString(line1);
-    const QString second = QString::fromStdString(line2);
-    if (m_notice) {
-        m_notice(first, second, width);
-        return;
-    }
-    QMessageBox box(
-        QMessageBox::NoIcon, QString(), first + QLatin1Char('\n') + second, QMessageBox::Ok);
-    box.setLayoutDirection(Qt::RightToLeft);
-    box.exec();
+    // A notice of a given outer width has lines 20 pixels narrower, 10 on either side.
+    const int lineWidth = width > 0 ? width - 20 : 0;
+    m_notice(QString::fromStdString(line1), QString::fromStdString(line2), width, lineWidth);
 }
 
 void QtWindows::bringToFront()

@@ -20,12 +20,13 @@ class QtWindows final : public Windows {
 public:
     using AthanWindowFactory = std::function<QWidget *(const QString &prayerName)>;
     using DuaWindowFactory = std::function<QWidget *()>;
-    /// The modal two-line notice: first line, second line, outer width (0 = default).
-    using NoticeFunction = std::function<void(const QString &, const QString &, int)>;
+    /// The modal two-line notice: first line, second line, outer width, line width (0, 0
+    /// for the default size).
+    using NoticeFunction = std::function<void(const QString &, const QString &, int, int)>;
 
     /// `shell` opens the help page from the cannot-shut-down notice; `notice` shows the
-    /// two-line notice (a plain message box when it is empty).
-    QtWindows(Shell &shell, NoticeFunction notice);
+    /// two-line notice (ShowNotice when it is empty).
+    explicit QtWindows(Shell &shell, NoticeFunction notice = {});
 
     void setAthanWindowFactory(AthanWindowFactory factory) { m_athanFactory = std::move(factory); }
     void setDuaWindowFactory(DuaWindowFactory factory) { m_duaFactory = std::move(factory); }

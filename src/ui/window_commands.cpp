@@ -3,6 +3,7 @@
 #include "core/program_end.h"
 #include "ui/exit_confirmation.h"
 #include "ui/handler_guard.h"
+#include "ui/main_window.h"
 #include "ui/qt_tray.h"
 
 #include <QAbstractButton>
@@ -10,11 +11,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QWidget>
-#include <QWindowStateChangeEvent>
 
 namespace zelvan::ui {
 
-WindowCommands::WindowCommands(QWidget &mainWindow, QtTray &tray, TChkFrm &exitConfirmation,
+WindowCommands::WindowCommands(MainWindow &mainWindow, QtTray &tray, TChkFrm &exitConfirmation,
     Windows &windows, ProgramCommands program, QObject *parent)
     : QObject(parent)
     , m_main(mainWindow)
@@ -27,7 +27,8 @@ WindowCommands::WindowCommands(QWidget &mainWindow, QtTray &tray, TChkFrm &exitC
 {
     // The program lives in the tray: hiding or closing its last window does not end it.
     QApplication::setQuitOnLastWindowClosed(false);
-    m_main.installEventFilter(this);
+    m_main.setCloseHandler([this](QCloseEvent *event) { onClose(event); });
+    m_main.setMinimizeHandler([this] { guarded([this] { minimizeToTray(); }); });
 
     connect(&m_tray, &QtTray::restoreRequested, this, [this] { guarded([this] { restore(); }); });
 
@@ -173,33 +174,15 @@ void WindowCommands::exitProgram()
     }
 }
 
-bool WindowCommands::eventFilter(QObject *watched, QEvent *event)
+void WindowCommands::onClose(QCloseEvent *event)
 {
-    if (watched != &m_main || m_ending)
-        return QObject::eventFilter(watched, event);
-
-    if (event->type() == QEvent::Close) {
-        // Closing only hides the program in the tray.
-        event->ignore();
-        guarded([this] { minimizeToTray(); });
-        return true;
+    // On the way out the window closes; otherwise closing only hides the program in the tray.
+    if (m_ending) {
+        event->accept();
+        return;
     }
-    if (event->type() == QEvent::WindowStateChange) {
-        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
-        const bool nowMinimized = m_main.windowState().testFlag(Qt::WindowMinimized);
-        // Queued: a window minimized by showMinimized() is shown again right after this
-        // event, which would undo the hiding. A minimize that the handler itself makes
-        // (no tray) is not another one.
-        if (nowMinimized && !change->oldState().testFlag(Qt::WindowMinimized) && !m_minimizing)
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (m_main.isMinimized())
-                        guarded([this] { minimizeToTray(); });
-                },
-                Qt::QueuedConnection);
-    }
-    return QObject::eventFilter(watched, event);
+    event->ignore();
+    guarded([this] { minimizeToTray(); });
 }
 
 } // namespace zelvan::ui

@@ -9,11 +9,11 @@
 #include <functional>
 #include <map>
 
-class QAbstractButton;
-class QWidget;
+class QCloseEvent;
 
 namespace zelvan::ui {
 
+class MainWindow;
 class QtTray;
 class TChkFrm;
 
@@ -66,9 +66,10 @@ public:
         PortableCopy, // tray "إنشاء نسخة بورتابل"
     };
 
-    /// `mainWindow` is the TMnFrm widget, whose buttons are found by object name.
-    WindowCommands(QWidget &mainWindow, QtTray &tray, TChkFrm &exitConfirmation, Windows &windows,
-        ProgramCommands program, QObject *parent = nullptr);
+    /// Takes over the main window's close and minimize handlers; its buttons are found by
+    /// their object names.
+    WindowCommands(MainWindow &mainWindow, QtTray &tray, TChkFrm &exitConfirmation,
+        Windows &windows, ProgramCommands program, QObject *parent = nullptr);
 
     void setDialog(Dialog dialog, DialogOpener opener);
     void setAction(Action action, std::function<void()> handler);
@@ -90,9 +91,6 @@ public slots:
     /// The exit: confirmation, then the end of the program on "نعم".
     void exitProgram();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
     void connectButton(const char *name, std::function<void()> handler);
     void connectItem(const char *name, std::function<void()> handler);
@@ -100,8 +98,9 @@ private:
     void openDialog(Dialog dialog);
     void runAction(Action action);
     void hideWindow();
+    void onClose(QCloseEvent *event);
 
-    QWidget &m_main;
+    MainWindow &m_main;
     QtTray &m_tray;
     TChkFrm &m_exitConfirmation;
     Windows &m_windows;

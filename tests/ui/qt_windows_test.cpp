@@ -31,7 +31,7 @@ int countNamed(const QString &name)
 TEST(QtWindows, FindsAShownWindowByItsClassNameAndTakesItDown)
 {
     FakeShell shell;
-    QtWindows windows(shell, {});
+    QtWindows windows(shell);
     EXPECT_FALSE(windows.exists(WindowKind::Athan));
 
     QPointer<QWidget> athan = new QWidget;
@@ -53,7 +53,7 @@ TEST(QtWindows, FindsAShownWindowByItsClassNameAndTakesItDown)
 TEST(QtWindows, CannotShutDownNoticeReplacesAnEarlierOne)
 {
     FakeShell shell;
-    QtWindows windows(shell, {});
+    QtWindows windows(shell);
     windows.showCannotShutDown(CannotShutDownForm::Design);
     processDeletions();
     ASSERT_TRUE(windows.exists(WindowKind::CannotShutDown));
@@ -78,7 +78,7 @@ TEST(QtWindows, CannotShutDownNoticeReplacesAnEarlierOne)
 TEST(QtWindows, OpensPopUpsThroughTheirFactoriesOnceRegistered)
 {
     FakeShell shell;
-    QtWindows windows(shell, {});
+    QtWindows windows(shell);
     windows.openAthanWindow("الظهر"); // no factory yet: nothing at all
     windows.openDuaWindow(10);
     EXPECT_FALSE(windows.exists(WindowKind::Athan));
@@ -122,17 +122,18 @@ TEST(QtWindows, OpensPopUpsThroughTheirFactoriesOnceRegistered)
 TEST(QtWindows, NoticeGoesThroughTheNoticeWindow)
 {
     FakeShell shell;
-    std::vector<std::tuple<QString, QString, int>> shown;
-    QtWindows windows(shell, [&shown](const QString &a, const QString &b, int width) {
-        shown.emplace_back(a, b, width);
+    std::vector<std::tuple<QString, QString, int, int>> shown;
+    QtWindows windows(shell, [&shown](const QString &a, const QString &b, int outer, int line) {
+        shown.emplace_back(a, b, outer, line);
     });
     windows.showNotice("توجد ملفات محذوفة", "اعد تنصيب البرنامج");
-    windows.showNotice("سطر", "", 300);
+    windows.showNotice("تأكد من ضبط التاريخ", "", 250);
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(std::get<0>(shown[0]), QStringLiteral("توجد ملفات محذوفة"));
-    EXPECT_EQ(std::get<1>(shown[0]), QStringLiteral("اعد تنصيب البرنامج"));
-    EXPECT_EQ(std::get<2>(shown[0]), 0);
-    EXPECT_EQ(std::get<2>(shown[1]), 300);
+    EXPECT_EQ(shown[0],
+        std::make_tuple(
+            QStringLiteral("توجد ملفات محذوفة"), QStringLiteral("اعد تنصيب البرنامج"), 0, 0));
+    EXPECT_EQ(std::get<2>(shown[1]), 250);
+    EXPECT_EQ(std::get<3>(shown[1]), 230);
 }
 
 } // namespace

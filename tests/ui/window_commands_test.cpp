@@ -1,9 +1,10 @@
-// The window commands over a stand-in main window, the real tray and exit confirmation,
-// and recorded program calls: hiding in the tray, restoring, the confirmed exit, and the
+// The window commands over the main window, the tray and the exit confirmation, with
+// recorded program calls: hiding in the tray, restoring, the confirmed exit, and the
 // dialog commands with and without the store steps.
 #include "core/program_end.h"
 #include "support/fake_ports.h"
 #include "ui/exit_confirmation.h"
+#include "ui/main_window.h"
 #include "ui/qt_tray.h"
 #include "ui/shape_button.h"
 #include "ui/window_commands.h"
@@ -28,15 +29,6 @@ class WindowCommandsTest : public ::testing::Test {
 protected:
     WindowCommandsTest()
     {
-        main.setObjectName(QStringLiteral("TMnFrm"));
-        for (const char *name :
-            {"LMDShapeButton7", "LMDShapeButton3", "LMDShapeButton4", "LMDShapeButton8",
-                "LMDShapeButton1", "LMDShapeButton5", "LMDShapeButton6", "LMDShapeButton2"}) {
-            auto *button = new ShapeButton(QString::fromLatin1(name), 16, &main);
-            button->setObjectName(QString::fromLatin1(name));
-        }
-        clockToggle()->setFace(ButtonFace {QStringLiteral("button_small")});
-
         ui::ProgramCommands program {
             [this] { calls.push_back("minimize"); },
             [this](const std::function<void()> &dialog) {
@@ -58,7 +50,7 @@ protected:
     {
         return main.findChild<ShapeButton *>(QString::fromLatin1(name));
     }
-    ShapeButton *clockToggle() { return button("LMDShapeButton2"); }
+    ShapeButton *clockToggle() { return main.clockToggle(); }
     void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     void trigger(const char *item) { tray.item(QString::fromLatin1(item))->trigger(); }
 
@@ -75,7 +67,7 @@ protected:
         });
     }
 
-    QWidget main;
+    ui::MainWindow main;
     ui::QtTray tray;
     ui::TChkFrm confirmation;
     FakeWindows windows;
@@ -103,11 +95,16 @@ TEST_F(WindowCommandsTest, ClosingOrExitButtonHidesTheWindowInTheTray)
 
 TEST_F(WindowCommandsTest, MinimizingHidesTheWindowOnceWithOneBalloon)
 {
-    main.showMinimized();
-    QCoreApplication::processEvents();
-    EXPECT_FALSE(main.isVisible());
+    // The minimize box: the window system minimizes the window.
+    main.setWindowState(main.windowState() | Qt::WindowMinimized);
     EXPECT_TRUE(main.isHidden());
     EXPECT_EQ(calls, std::vector<std::string>({"minimize"}));
+
+    // The start-up countdown.
+    commands->restore();
+    main.minimizeToTray();
+    EXPECT_TRUE(main.isHidden());
+    EXPECT_EQ(calls, std::vector<std::string>({"minimize", "minimize"}));
 }
 
 TEST_F(WindowCommandsTest, WithoutATrayTheWindowStaysMinimizedInTheTaskbar)
@@ -124,7 +121,7 @@ TEST_F(WindowCommandsTest, WithoutATrayTheWindowStaysMinimizedInTheTaskbar)
     commands->restore();
     settle();
     EXPECT_FALSE(main.isMinimized());
-    commands->minimizeToTray(); // as the start-up countdown does
+    main.minimizeToTray(); // as the start-up countdown does
     settle();
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(main.isMinimized());
@@ -132,7 +129,7 @@ TEST_F(WindowCommandsTest, WithoutATrayTheWindowStaysMinimizedInTheTaskbar)
 
     commands->restore();
     settle();
-    main.showMinimized(); // the minimize box
+    main.setWindowState(main.windowState() | Qt::WindowMinimized); // the minimize box
     settle();
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(main.isMinimized());
