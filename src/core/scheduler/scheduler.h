@@ -63,8 +63,10 @@ public:
     void setAthanPlayerEndHandler(AudioPlayer::EndHandler onEnd);
 
     /// One tick of the scheduler for the wall-clock second `now`, its steps in order.
-    /// An exception from the change of date's reload propagates; the steps that touch
-    /// windows, sounds or balloons ignore their own failures.
+    /// Failures of the change of date's reload, of clearing a one-time shutdown time in the
+    /// settings file and of reading the shutdown kind as a number propagate and end the tick
+    /// (the caller reports them); the steps that touch windows, sounds, balloons or the power
+    /// facility ignore their own failures.
     void ProcessSecond(DateTime now);
 
 private:
