@@ -34,13 +34,9 @@ TForm10::TForm10(CannotShutDownForm form, Shell &shell, QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(kClientSize);
 
-    m_failureText = new QLabel(QStringLiteral("لا يمكن إيقاف تشغيل جهاز الكمبيوتر"), this);
-    m_failureText->setObjectName(QStringLiteral("Label1"));
-    m_failureText->setGeometry(22, 60, 289, 25);
-    m_failureText->setAlignment(Qt::AlignCenter);
-    const QFont textFont = interfaceFont(19);
-    m_failureText->setFont(textFont);
-    m_failureText->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    m_failureText
+        = makePictureLabel(this, "Label1", QRect(22, 60, 289, 25), 19, Qt::black, Qt::AlignCenter);
+    setFittedText(m_failureText, QStringLiteral("لا يمكن إيقاف تشغيل جهاز الكمبيوتر"), 19);
 
     m_link = new ClickArea(this);
     m_link->setObjectName(QStringLiteral("Label2"));

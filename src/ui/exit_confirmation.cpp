@@ -27,14 +27,12 @@ TChkFrm::TChkFrm(QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(kClientSize);
 
-    m_question = new QLabel(QStringLiteral("مـوافـق على إنهـاء الـبرنـامـج"), this);
-    m_question->setObjectName(QStringLiteral("Label11"));
-    m_question->setGeometry(16, 29, 208, 29);
-    m_question->setAlignment(Qt::AlignCenter);
+    // The interface font runs wider than the face the window was drawn with: the question
+    // shrinks to fit its label.
+    m_question
+        = makePictureLabel(this, "Label11", QRect(16, 29, 208, 29), 19, Qt::black, Qt::AlignCenter);
     m_question->setLayoutDirection(Qt::RightToLeft);
-    const QFont questionFont = interfaceFont(19);
-    m_question->setFont(questionFont);
-    m_question->setStyleSheet(QStringLiteral("color: black; background: transparent;"));
+    setFittedText(m_question, QStringLiteral("مـوافـق على إنهـاء الـبرنـامـج"), 19);
 
     m_yes = new ShapeButton(QStringLiteral("نعم"), 16, this);
     m_yes->setObjectName(QStringLiteral("LMDShapeButton2"));

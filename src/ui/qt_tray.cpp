@@ -41,6 +41,13 @@ QtTray::QtTray(QObject *parent)
     QFont menuFont(QStringLiteral("Noto Sans Arabic"));
     menuFont.setPixelSize(14);
     m_menu->setFont(menuFont);
+    // The program's paper and green; Arabic script's tall lines need little extra padding.
+    m_menu->setStyleSheet(
+        QStringLiteral("QMenu { background: #fdf9ef; border: 1px solid #216921; padding: 3px 0; }"
+                       "QMenu::item { padding: 1px 16px 1px 28px; color: #1f2a1f; }"
+                       "QMenu::item:selected { background: #216921; color: white; }"
+                       "QMenu::item:disabled { color: #a09a88; }"
+                       "QMenu::separator { height: 1px; background: #cdb88a; margin: 3px 8px; }"));
     for (const MenuItem &entry : kMenuItems) {
         const QString caption = QString::fromUtf8(entry.caption);
         QAction *action

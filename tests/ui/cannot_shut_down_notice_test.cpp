@@ -4,6 +4,7 @@
 #include "ui/click_area.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -46,6 +47,7 @@ TEST(CannotShutDownNotice, DesignFormShowsThePictureAndTheLinkFailureFormTheText
         EXPECT_EQ(text->isVisible(), !design);
         EXPECT_EQ(text->geometry(), QRect(22, 60, 289, 25));
         EXPECT_EQ(text->text(), QStringLiteral("لا يمكن إيقاف تشغيل جهاز الكمبيوتر"));
+        EXPECT_LE(QFontMetrics(text->font()).horizontalAdvance(text->text()), 289);
 
         // The picture is drawn in the design form only: its link words are green.
         const QImage face = notice->grab().toImage();

@@ -3,6 +3,7 @@
 #include "ui/exit_confirmation.h"
 #include "ui/shape_button.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,8 +31,10 @@ TEST(ExitConfirmation, HasItsFrameQuestionAndButtons)
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->text(), QStringLiteral("مـوافـق على إنهـاء الـبرنـامـج"));
     EXPECT_EQ(question->geometry(), QRect(16, 29, 208, 29));
-    EXPECT_EQ(question->font().pixelSize(), 19);
+    EXPECT_LE(question->font().pixelSize(), 19);
     EXPECT_TRUE(question->font().bold());
+    EXPECT_LE(QFontMetrics(question->font()).horizontalAdvance(question->text()), 208)
+        << "the whole question shows";
 
     EXPECT_EQ(form.yesButton()->objectName(), QStringLiteral("LMDShapeButton2"));
     EXPECT_EQ(form.yesButton()->text(), QStringLiteral("نعم"));
