@@ -11,13 +11,17 @@
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
 #include "ui/application_title.h"
+#include "ui/exit_confirmation.h"
 #include "ui/handler_guard.h"
 #include "ui/main_timers.h"
 #include "ui/main_window.h"
 #include "ui/main_window_view.h"
 #include "ui/notice_window.h"
 #include "ui/pictures.h"
+#include "ui/qt_tray.h"
+#include "ui/qt_windows.h"
 #include "ui/shape_button.h"
+#include "ui/window_commands.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -104,11 +108,11 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     ui::MainWindow window;
-    // Whether the exit confirmation has been shown in this run (set by the commands).
-    bool exitConfirmationShown = false;
-    instance.setRequestHandler([&window, &exitConfirmationShown](const std::string &request) {
+    // Built hidden; from its first showing on, a second start is told so.
+    ui::TChkFrm exitConfirmation;
+    instance.setRequestHandler([&window, &exitConfirmation](const std::string &request) {
         return platform::answerRequest(
-            request, exitConfirmationShown, [&window] { bringForward(window); });
+            request, exitConfirmation.hasBeenShown(), [&window] { bringForward(window); });
     });
 
     window.shareButtonFace();
@@ -118,10 +122,10 @@ int main(int argc, char **argv)
     platform::SystemClock clock;
     app::SilentAudioPlayer athanPlayer;
     app::SilentAudioPlayer secondaryPlayer;
-    app::StandInTray tray;
-    app::StandInWindows windows(window);
-    platform::LogindPower power;
+    ui::QtTray tray;
     platform::DesktopShell shell;
+    ui::QtWindows windows(shell);
+    platform::LogindPower power;
     ui::MainWindowView view(window);
 
     Program program(
@@ -142,6 +146,14 @@ int main(int argc, char **argv)
         .countdownTick = [&program] { return program.StartupCountdown(); },
         .countdownDone = [&window] { window.minimizeToTray(); },
     });
+
+    // The buttons, the tray menu, hiding in the tray and the confirmed exit.
+    ui::ProgramCommands programCommands = ui::programCommands(program);
+    programCommands.exit = [&program, &timers] {
+        timers.stopScheduler();
+        program.Exit();
+    };
+    ui::WindowCommands commands(window, tray, exitConfirmation, windows, programCommands);
 
     QObject::connect(window.clockToggle(), &QAbstractButton::clicked, &window,
         [&program] { ui::guarded([&program] { program.ToggleClockMode(); }); });

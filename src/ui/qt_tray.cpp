@@ -28,7 +28,14 @@ QString trayText(const std::string &text)
     QString result = QString::fromStdString(text);
     result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return result;
+    // Blank lines before the first line and after the last would only pad the balloon,
+    // which has a margin of its own; the lines between keep their spacing.
+    QStringList lines = result.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.constFirst().trimmed().isEmpty())
+        lines.removeFirst();
+    while (!lines.isEmpty() && lines.constLast().trimmed().isEmpty())
+        lines.removeLast();
+    return lines.join(QLatin1Char('\n'));
 }
 
 QtTray::QtTray(QObject *parent)

@@ -56,7 +56,7 @@ private:
 };
 
 /// A balloon or tooltip text for the screen: UTF-8 to Qt, each carriage return (or CR LF)
-/// a line break.
+/// a line break, without blank lines before the first line or after the last.
 QString trayText(const std::string &text);
 
 } // namespace zelvan::ui

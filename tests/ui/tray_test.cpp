@@ -64,10 +64,13 @@ TEST(TrayMenu, StopItemIsDisabledUntilAnAthanEnablesIt)
         EXPECT_TRUE(tray.item(QString::fromLatin1(name))->isEnabled()) << name;
 }
 
-TEST(TrayText, CarriageReturnsBecomeLineBreaks)
+TEST(TrayText, CarriageReturnsBecomeLineBreaksBetweenTheLines)
 {
     EXPECT_EQ(ui::trayText("\r سيتم الآن إسبات  جهاز الكمبيوتر \r"),
-        QStringLiteral("\n سيتم الآن إسبات  جهاز الكمبيوتر \n"));
+        QStringLiteral(" سيتم الآن إسبات  جهاز الكمبيوتر "));
+    // The indicator's summary: a blank line between its two lines stays.
+    EXPECT_EQ(ui::trayText("\r  مضى على أذان العصر ساعة\r\r  بقي على أذان المغرب ساعتان  \r\r"),
+        QStringLiteral("  مضى على أذان العصر ساعة\n\n  بقي على أذان المغرب ساعتان  "));
     EXPECT_EQ(ui::trayText("a\r\nb\rc\nd"), QStringLiteral("a\nb\nc\nd"));
     EXPECT_EQ(ui::trayText(""), QString());
 }
@@ -80,7 +83,7 @@ TEST(TrayBalloon, ShowsTheTextAndAnEmptyTextTakesItDown)
 
     tray.showBalloon("\rنم , لتدرك صلاة الصبح\r", BalloonIcon::Warning, 10);
     ASSERT_TRUE(tray.balloon()->isVisible());
-    EXPECT_EQ(tray.balloon()->text(), QStringLiteral("\nنم , لتدرك صلاة الصبح\n"));
+    EXPECT_EQ(tray.balloon()->text(), QStringLiteral("نم , لتدرك صلاة الصبح"));
     EXPECT_EQ(tray.balloon()->icon(), BalloonIcon::Warning);
 
     tray.showBalloon("", BalloonIcon::None, 10);
