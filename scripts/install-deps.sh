@@ -2,7 +2,19 @@
 # Installs the Debian packages that building, running and testing Zelvan need.
 # Does nothing when they are all present; otherwise runs apt-get update once and
 # installs only the missing ones, as root or through sudo.
+#
+#   scripts/install-deps.sh           what the build, the program and the tests need
+#   scripts/install-deps.sh --tools   also the tools that remake the sounds
+#                                     (tools/sounds/make-sounds.sh); never needed to build
 set -euo pipefail
+
+with_tools=0
+for arg in "$@"; do
+  case "$arg" in
+    --tools) with_tools=1 ;;
+    *) echo "usage: $0 [--tools]" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   # build
@@ -19,6 +31,9 @@ packages=(
   dbus xvfb xauth x11-utils xdotool imagemagick poppler-utils faketime trayer
   pulseaudio pulseaudio-utils sox
 )
+if [ "$with_tools" -eq 1 ]; then
+  packages+=(espeak-ng sox lame)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

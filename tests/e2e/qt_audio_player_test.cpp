@@ -1,0 +1,194 @@
+#include "platform/qt_audio_player.h"
+
+#include "support/temp_dir.h"
+
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QMediaPlayer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zelvan::test {
+namespace {
+
+// Runs the event loop until `done` holds or the time is up; whether it holds.
+bool waitFor(const std::function<bool()> &done, int milliseconds)
+{
+    QDeadlineTimer deadline(milliseconds);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Lets the event loop run for a while, to see that nothing more arrives.
+void settle(int milliseconds)
+{
+    waitFor([] { return false; }, milliseconds);
+}
+
+// Every call of one play's end handler.
+struct Ends {
+    std::vector<bool> calls;
+    AudioPlayer::EndHandler handler()
+    {
+        return [this](bool reachedEnd) { calls.push_back(reachedEnd); };
+    }
+};
+
+TEST(QtAudioPlayer, ShippedTickPlaysToItsEndAndAgain)
+{
+    platform::QtAudioPlayer player;
+    // Letter case is not the file's: the lookup ignores it, as the program's names do.
+    ASSERT_TRUE(player.setFile("tick.MP3"));
+    ASSERT_TRUE(player.open());
+    EXPECT_TRUE(player.isOpen());
+
+    Ends first;
+    ASSERT_TRUE(player.play(first.handler()));
+    ASSERT_TRUE(waitFor([&] { return !first.calls.empty(); }, 10000));
+    settle(300);
+    EXPECT_EQ(first.calls, std::vector<bool> {true});
+    // A recording that played to its end stays open, and plays again from the start.
+    EXPECT_TRUE(player.isOpen());
+
+    Ends second;
+    ASSERT_TRUE(player.play(second.handler()));
+    ASSERT_TRUE(waitFor([&] { return !second.calls.empty(); }, 10000));
+    settle(300);
+    EXPECT_EQ(second.calls, std::vector<bool> {true});
+    EXPECT_EQ(first.calls.size(), 1u);
+}
+
+// Every way a play can end before the recording does reports false, once.
+TEST(QtAudioPlayer, PlayEndedEarlyReportsFalseOnce)
+{
+    struct Case {
+        const char *name;
+        std::function<void(platform::QtAudioPlayer &)> end;
+        bool openAfter;
+    };
+    const Case cases[] = {
+        {"stop", [](platform::QtAudioPlayer &p) { EXPECT_TRUE(p.stop()); }, true},
+        {"close", [](platform::QtAudioPlayer &p) { p.close(); }, false},
+        {"another file opened",
+            [](platform::QtAudioPlayer &p) {
+                ASSERT_TRUE(p.setFile("Adan2.mp3"));
+                ASSERT_TRUE(p.open());
+            },
+            true},
+        {"played again", [](platform::QtAudioPlayer &p) { ASSERT_TRUE(p.play(nullptr)); }, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        platform::QtAudioPlayer player;
+        ASSERT_TRUE(player.setFile("Adan1.mp3"));
+        ASSERT_TRUE(player.open());
+        Ends ends;
+        ASSERT_TRUE(player.play(ends.handler()));
+        settle(400); // really playing by now
+
+        EXPECT_TRUE(ends.calls.empty());
+        c.end(player);
+        EXPECT_EQ(ends.calls, std::vector<bool> {false});
+        settle(400);
+        EXPECT_EQ(ends.calls, std::vector<bool> {false});
+        EXPECT_EQ(player.isOpen(), c.openAfter);
+        player.close();
+    }
+}
+
+TEST(QtAudioPlayer, MissingFileCannotBeOpenedOrPlayed)
+{
+    platform::QtAudioPlayer player;
+    EXPECT_FALSE(player.setFile("NoSuchSound.mp3"));
+    EXPECT_FALSE(player.open());
+    EXPECT_FALSE(player.isOpen());
+    Ends ends;
+    EXPECT_FALSE(player.play(ends.handler()));
+    EXPECT_FALSE(player.stop());
+    settle(100);
+    EXPECT_TRUE(ends.calls.empty());
+
+    // A file that was found once but is gone by the time it is opened.
+    TempDir dir;
+    const std::string path = (dir.path() / "Gone.mp3").string();
+    std::ofstream(path) << "x";
+    ASSERT_TRUE(player.setFile(path));
+    std::filesystem::remove(path);
+    EXPECT_FALSE(player.open());
+}
+
+TEST(QtAudioPlayer, FileThatIsNoRecordingEndsItsPlayWithFalse)
+{
+    TempDir dir;
+    const std::string path = (dir.path() / "Broken.mp3").string();
+    std::ofstream(path) << std::string(4096, 'z');
+
+    platform::QtAudioPlayer player;
+    ASSERT_TRUE(player.setFile(path));
+    Ends ends;
+    // The media system may refuse it at once or only while loading it; either way
+    // no play of it ever reports that it reached its end.
+    if (player.open() && player.play(ends.handler())) {
+        ASSERT_TRUE(waitFor([&] { return !ends.calls.empty(); }, 10000));
+        settle(300);
+        EXPECT_EQ(ends.calls, std::vector<bool> {false});
+    }
+    EXPECT_FALSE(player.isOpen());
+}
+
+// Every sound the program folder holds decodes, and the athans last as a call does.
+TEST(ShippedSounds, EveryFileDecodesWithAPlausibleLength)
+{
+    struct Sound {
+        const char *name;
+        qint64 minMs;
+        qint64 maxMs;
+    };
+    const Sound sounds[] = {
+        {"Adan1.mp3", 30000, 300000},
+        {"Adan2.mp3", 30000, 300000},
+        {"Adan3.mp3", 30000, 300000},
+        {"Adan4.mp3", 30000, 300000},
+        {"Adan5.mp3", 30000, 300000},
+        {"Adan6.mp3", 30000, 300000},
+        {"A_P.mp3", 500, 10000},
+        {"Before_A.mp3", 500, 10000},
+        {"After_A.mp3", 500, 10000},
+        {"Before_H.mp3", 2000, 30000},
+        {"After_H.mp3", 2000, 30000},
+        {"Tick.mp3", 50, 2000},
+        {"Bird.mp3", 2000, 30000},
+        {"Water.mp3", 2000, 30000},
+    };
+    for (const Sound &s : sounds) {
+        SCOPED_TRACE(s.name);
+        ASSERT_TRUE(QDir::current().exists(QString::fromLatin1(s.name)));
+        // Qt learns the length once the media plays: play it without a sound.
+        QAudioOutput output;
+        output.setMuted(true);
+        QMediaPlayer player;
+        player.setAudioOutput(&output);
+        player.setSource(QUrl::fromLocalFile(QDir::current().absoluteFilePath(s.name)));
+        player.play();
+        ASSERT_TRUE(waitFor(
+            [&] {
+                return player.duration() > 0 || player.mediaStatus() == QMediaPlayer::InvalidMedia;
+            },
+            10000));
+        player.stop();
+        EXPECT_GE(player.duration(), s.minMs);
+        EXPECT_LE(player.duration(), s.maxMs);
+    }
+}
+
+} // namespace
+} // namespace zelvan::test
