@@ -1,0 +1,129 @@
+#include "ui/athan_window.h"
+
+#include "ui/handler_guard.h"
+#include "ui/interface_font.h"
+#include "ui/pictures.h"
+#include "ui/scroll_band.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace zelvan::ui {
+
+namespace {
+
+constexpr int kTextPixels = 21;
+const QColor kWhite(Qt::white);
+
+} // namespace
+
+QString athanSupplication()
+{
+    return QStringLiteral(
+        "قال رسول الله - صلى الله عليه وسلم - : من قال حين يسمع النداء : اللهم رب هذه الدعوة "
+        "التامة ، والصلاة القائمة ، آت محمدا الوسيلة والفضيلة ، وابعثه مقاماً محموداً الذي وعدته "
+        "- حلت له شفاعتي يوم القيامة ");
+}
+
+THasab::THasab(AthanContext &context, AthanAnnouncement announcement, QWidget *parent)
+    : QWidget(parent,
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
+    , m_context(context)
+    , m_announcement(std::move(announcement))
+{
+    setObjectName(QStringLiteral("THasab"));
+    setWindowTitle(QString());
+    setFixedSize(kSize);
+    setAttribute(Qt::WA_DeleteOnClose);
+    // The window takes the keyboard only when it plays the athan (see FormShow).
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::StrongFocus);
+
+    // The interface font is wider than the face the window was drawn for: the two fixed lines
+    // share the largest height at which both fit, and the prayer and city never exceed it.
+    // Each line reads as one phrase: the fixed words lean towards the name that ends them.
+    const auto towardsName = Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter;
+    const auto towardsWords = Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter;
+    auto *line1
+        = makePictureLabel(this, "Label1", {232, 10, 135, 24}, kTextPixels, kWhite, towardsName);
+    auto *line2
+        = makePictureLabel(this, "Label3", {235, 36, 134, 24}, kTextPixels, kWhite, towardsName);
+    setFittedText(line1, QStringLiteral("حان الأن موعد أذان"), kTextPixels);
+    setFittedText(line2, QStringLiteral("حسب توقيت مدينة "), kTextPixels);
+    m_textPixels = std::min(line1->font().pixelSize(), line2->font().pixelSize());
+    setFittedText(line1, line1->text(), m_textPixels);
+    setFittedText(line2, line2->text(), m_textPixels);
+    m_prayer
+        = makePictureLabel(this, "Label2", {162, 10, 73, 24}, kTextPixels, kWhite, towardsWords);
+    m_prayer->setContentsMargins(0, 0, 6, 0); // the first line's words end in no blank
+    setFittedText(m_prayer, m_announcement.prayerName, m_textPixels);
+    m_city = makePictureLabel(this, "Label4", {130, 36, 99, 24}, kTextPixels, kWhite, towardsWords);
+
+    m_ok = new ShapeButton(QStringLiteral("موافق"), 16, this);
+    m_ok->setObjectName(QStringLiteral("LMDShapeButton1"));
+    m_ok->setGeometry(9, 21, 94, 34);
+    connect(m_ok, &QAbstractButton::clicked, this, [this] { close(); });
+
+    m_band = new ScrollBand(athanSupplication(), kTextPixels, this);
+    m_band->setObjectName(QStringLiteral("LMDScrollText1"));
+    m_band->setGeometry(7, 77, 368, 34);
+    m_band->hide();
+
+    m_soundOff = new QLabel(this);
+    m_soundOff->setObjectName(QStringLiteral("ImageSndOff"));
+    m_soundOff->setGeometry(166, 120, 50, 50);
+    m_soundOff->setAttribute(Qt::WA_TranslucentBackground);
+    m_soundOff->setPixmap(picture(QStringLiteral("sound_off"), {50, 50}, devicePixelRatioF()));
+    m_soundOff->hide();
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void THasab::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    guarded([this] { FormShow(); });
+}
+
+void THasab::FormShow()
+{
+    m_soundOff->setVisible(m_announcement.soundOff);
+    m_band->show();
+    m_band->start();
+    m_ok->setFace(m_announcement.face);
+    setFittedText(m_city, m_announcement.cityName, m_textPixels);
+
+    const bool takeFocus
+        = StartAthan(m_context, m_announcement.prayerName.toStdString(), m_announcement.soundOff);
+    if (takeFocus) {
+        activateWindow();
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void THasab::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        close();
+        return;
+    }
+    event->ignore();
+}
+
+void THasab::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(
+        rect(), picture(QStringLiteral("athan_background"), size(), devicePixelRatioF()));
+}
+
+} // namespace zelvan::ui

@@ -1,0 +1,166 @@
+#include "ui/muezzin_window.h"
+
+#include "ui/click_area.h"
+#include "ui/handler_guard.h"
+#include "ui/pictures.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <memory>
+
+namespace zelvan::ui {
+
+namespace {
+
+struct MuezzinRow {
+    const char *radioName;
+    QPoint radio;
+    const char *areaName;
+    QRect area; // over the muezzin's name in the background picture
+};
+
+constexpr std::array<MuezzinRow, 5> kRows {{
+    {"RadioButton1", {216, 77}, "Label1", {34, 75, 183, 19}},
+    {"RadioButton2", {216, 107}, "Label2", {66, 105, 150, 19}},
+    {"RadioButton3", {216, 136}, "Label3", {72, 132, 145, 19}},
+    {"RadioButton4", {216, 166}, "Label4", {72, 160, 144, 25}},
+    {"RadioButton5", {216, 197}, "Label6", {78, 193, 137, 23}},
+}};
+constexpr QSize kBoxSize {14, 15};
+
+} // namespace
+
+PreviewButton::PreviewButton(QWidget *parent)
+    : QAbstractButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::NoFocus);
+    setStopState(false);
+}
+
+void PreviewButton::setStopState(bool stop)
+{
+    m_stop = stop;
+    setToolTip(QString::fromUtf8(stop ? kPreviewStopToolTip : kPreviewPlayToolTip));
+    update();
+}
+
+void PreviewButton::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QString name = m_stop ? QStringLiteral("preview_stop") : QStringLiteral("preview_play");
+    painter.drawPixmap(rect(), picture(name, size(), devicePixelRatioF()));
+}
+
+TForm1::TForm1(AthanContext &context, const ButtonFace &face, QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , m_choice(context)
+{
+    setObjectName(QStringLiteral("TForm1"));
+    setWindowTitle(QString());
+    setFixedSize(kSize);
+
+    auto *group = new QButtonGroup(this);
+    for (int i = 0; i < 5; ++i) {
+        const MuezzinRow &row = kRows[static_cast<std::size_t>(i)];
+        auto *radio = new QRadioButton(this);
+        radio->setObjectName(QString::fromLatin1(row.radioName));
+        radio->setGeometry(QRect(row.radio, kBoxSize));
+        radio->setCursor(Qt::PointingHandCursor);
+        radio->setFocusPolicy(Qt::NoFocus);
+        group->addButton(radio, i + 1);
+        m_radios[static_cast<std::size_t>(i)] = radio;
+        auto *area = new ClickArea(this);
+        area->setObjectName(QString::fromLatin1(row.areaName));
+        area->setGeometry(row.area);
+        connect(area, &ClickArea::clicked, this, [this, i] { select(i + 1); });
+        connect(radio, &QRadioButton::clicked, this, [this, i] { select(i + 1); });
+    }
+
+    m_rotation = new QCheckBox(this);
+    m_rotation->setObjectName(QStringLiteral("CheckBox1"));
+    m_rotation->setGeometry(QRect({216, 230}, kBoxSize));
+    m_rotation->setCursor(Qt::PointingHandCursor);
+    m_rotation->setFocusPolicy(Qt::NoFocus);
+    connect(m_rotation, &QCheckBox::toggled, this, [this](bool on) { m_choice.setRotation(on); });
+    auto *rotationArea = new ClickArea(this);
+    rotationArea->setObjectName(QStringLiteral("Label5"));
+    rotationArea->setGeometry(92, 228, 121, 25);
+    connect(rotationArea, &ClickArea::clicked, m_rotation, &QCheckBox::toggle);
+
+    m_preview = new PreviewButton(this);
+    m_preview->setObjectName(QStringLiteral("LMDShapeButton1"));
+    m_preview->setGeometry(200, 265, 42, 35);
+    connect(m_preview, &QAbstractButton::clicked, this, [this] {
+        guarded([this] {
+            m_choice.TogglePreview();
+            showChoice();
+        });
+    });
+
+    m_ok = new ShapeButton(QStringLiteral("موافق"), 16, this);
+    m_ok->setObjectName(QStringLiteral("LMDShapeButton7"));
+    m_ok->setGeometry(91, 265, 94, 34);
+    m_ok->setFace(face);
+    connect(m_ok, &QAbstractButton::clicked, this, [this] {
+        guarded([this] {
+            m_choice.Ok();
+            accept();
+        });
+    });
+
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    guarded([this] { FormShow(); });
+}
+
+void TForm1::FormShow()
+{
+    m_choice.FormShow();
+    m_rotation->setChecked(m_choice.rotation());
+    showChoice();
+}
+
+void TForm1::select(int muezzin)
+{
+    guarded([this, muezzin] {
+        m_choice.Select(muezzin);
+        showChoice();
+    });
+}
+
+void TForm1::showChoice()
+{
+    const int checked = m_choice.checkedMuezzin();
+    if (checked != 0)
+        m_radios[static_cast<std::size_t>(checked - 1)]->setChecked(true);
+    m_preview->setStopState(m_choice.previewStopState());
+}
+
+void TForm1::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(
+        rect(), picture(QStringLiteral("muezzin_background"), size(), devicePixelRatioF()));
+}
+
+void openMuezzinChooser(AthanContext &context, const ButtonFace &face, QWidget *parent)
+{
+    auto chooser = std::make_unique<TForm1>(context, face, parent);
+    chooser->exec();
+}
+
+} // namespace zelvan::ui
