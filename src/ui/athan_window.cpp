@@ -5,6 +5,7 @@
 #include "ui/pictures.h"
 #include "ui/scroll_band.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -37,6 +38,7 @@ THasab::THasab(AthanContext &context, AthanAnnouncement announcement, QWidget *p
     , m_announcement(std::move(announcement))
 {
     setObjectName(QStringLiteral("THasab"));
+    setWindowRole(QStringLiteral("THasab"));
     setWindowTitle(QString());
     setFixedSize(kSize);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -117,6 +119,14 @@ void THasab::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->ignore();
+}
+
+void THasab::closeEvent(QCloseEvent *event)
+{
+    // Released at once for every window lookup; destroyed when control returns to the event
+    // loop. The athan plays on.
+    setObjectName(QString());
+    event->accept();
 }
 
 void THasab::paintEvent(QPaintEvent *)

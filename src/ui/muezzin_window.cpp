@@ -62,6 +62,7 @@ TForm1::TForm1(AthanContext &context, const ButtonFace &face, QWidget *parent)
     , m_choice(context)
 {
     setObjectName(QStringLiteral("TForm1"));
+    setWindowRole(QStringLiteral("TForm1"));
     setWindowTitle(QString());
     setFixedSize(kSize);
 

@@ -5,7 +5,7 @@
 #include "support/athan_fixture.h"
 #include "ui/scroll_band.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -34,7 +34,7 @@ protected:
     }
     static void releaseClosedWindows()
     {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void TearDown() override { delete m_window.data(); }
 
@@ -45,6 +45,7 @@ TEST_F(AthanWindow, AnnouncesThePrayerAndCityAndStartsTheAthan)
 {
     ui::THasab *window = open();
     EXPECT_EQ(window->objectName(), "THasab");
+    EXPECT_EQ(window->windowRole(), "THasab");
     EXPECT_EQ(window->size(), QSize(381, 320));
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
@@ -85,6 +86,9 @@ TEST_F(AthanWindow, EnterClosesAndReleasesTheWindowWhileTheAthanPlaysOn)
     ASSERT_FALSE(m_window.isNull()); // other keys are ignored
 
     QTest::keyClick(window, Qt::Key_Return);
+    // Gone for window lookups at once, destroyed when the event loop comes round.
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        EXPECT_NE(widget->objectName(), "THasab");
     releaseClosedWindows();
     EXPECT_TRUE(m_window.isNull());
     EXPECT_TRUE(player.playing);

@@ -39,6 +39,7 @@ protected:
 TEST_F(MuezzinWindow, OpensOnTheStoredChoice)
 {
     EXPECT_EQ(chooser->objectName(), "TForm1");
+    EXPECT_EQ(chooser->windowRole(), "TForm1");
     EXPECT_EQ(chooser->size(), QSize(255, 332));
     EXPECT_FALSE(chooser->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(child<QRadioButton>("RadioButton3")->isChecked());
