@@ -11,6 +11,7 @@
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
 #include "ui/application_title.h"
+#include "ui/athan_wiring.h"
 #include "ui/exit_confirmation.h"
 #include "ui/handler_guard.h"
 #include "ui/main_timers.h"
@@ -154,6 +155,11 @@ int main(int argc, char **argv)
         program.Exit();
     };
     ui::WindowCommands commands(window, tray, exitConfirmation, windows, programCommands);
+
+    // The athan windows, the muezzin chooser and the tray's stop item.
+    AthanContext athan {athanPlayer, tray, windows, programFolder, program.settingsFile()};
+    ui::wireAthan(athan, windows, commands, window,
+        [&program] { return program.state().settings.AdanOff != 0; });
 
     QObject::connect(window.clockToggle(), &QAbstractButton::clicked, &window,
         [&program] { ui::guarded([&program] { program.ToggleClockMode(); }); });
