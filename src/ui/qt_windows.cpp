@@ -45,13 +45,10 @@ bool QtWindows::exists(WindowKind kind) const
 void QtWindows::takeDown(WindowKind kind)
 {
     const QString name = className(kind);
-    while (QWidget *widget = findWindow(name)) {
-        // Gone for every lookup at once; destroyed when control returns to the event
-        // loop, so that a window may take itself down from one of its own handlers.
-        widget->setObjectName(QString());
-        widget->hide();
-        widget->deleteLater();
-    }
+    // Destroyed at once, not later: the caller may go on into a modal loop (the exit
+    // confirmation), where a deferred deletion would leave the window alive, and playing.
+    while (QWidget *widget = findWindow(name))
+        delete widget;
 }
 
 void QtWindows::openAthanWindow(const std::string &prayerName)

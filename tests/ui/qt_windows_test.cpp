@@ -45,9 +45,8 @@ TEST(QtWindows, FindsAShownWindowByItsClassNameAndTakesItDown)
 
     windows.takeDown(WindowKind::Dua); // none: nothing happens
     windows.takeDown(WindowKind::Athan);
-    EXPECT_FALSE(windows.exists(WindowKind::Athan)) << "gone for lookups at once";
-    processDeletions();
-    EXPECT_TRUE(athan.isNull()) << "and destroyed";
+    EXPECT_FALSE(windows.exists(WindowKind::Athan));
+    EXPECT_TRUE(athan.isNull()) << "destroyed at once, before any modal loop that follows";
 }
 
 TEST(QtWindows, CannotShutDownNoticeReplacesAnEarlierOne)

@@ -108,7 +108,7 @@ TEST_F(WindowCommandsProgramTest, ConfirmedExitEndsBeforeTheNextAthanAndNoKeepsA
     }
 }
 
-TEST_F(WindowCommandsProgramTest, StoreThatCannotBeOpenedKeepsStoreDialogsShut)
+TEST_F(WindowCommandsProgramTest, StoreThatCannotBeOpenedEndsTheProgramInsteadOfTheDialog)
 {
     std::vector<std::string> opened;
     commands->setDialog(
@@ -117,8 +117,13 @@ TEST_F(WindowCommandsProgramTest, StoreThatCannotBeOpenedKeepsStoreDialogsShut)
         WindowCommands::Dialog::CityMap, [&](const ButtonFace &) { opened.push_back("city"); });
     std::filesystem::remove(folders.working());
 
-    QTest::mouseClick(
-        main.findChild<ui::ShapeButton *>(QStringLiteral("LMDShapeButton1")), Qt::LeftButton);
+    // In the event loop, which the notice ends (exit code 0); 1 if it is still running later.
+    QTimer::singleShot(0, &main, [this] {
+        QTest::mouseClick(
+            main.findChild<ui::ShapeButton *>(QStringLiteral("LMDShapeButton1")), Qt::LeftButton);
+    });
+    QTimer::singleShot(10000, &main, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0) << "the program ends";
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(folders.windows.notices, std::vector<std::string> {kReinstallNotice});
 
