@@ -55,6 +55,12 @@ WindowCommands::WindowCommands(MainWindow &mainWindow, QtTray &tray, TChkFrm &ex
     connectItem("N1", [this] { exitProgram(); });
 }
 
+WindowCommands::~WindowCommands()
+{
+    m_main.setCloseHandler({});
+    m_main.setMinimizeHandler({});
+}
+
 void WindowCommands::connectButton(const char *name, std::function<void()> handler)
 {
     auto *button = m_main.findChild<QAbstractButton *>(QString::fromLatin1(name));

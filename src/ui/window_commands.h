@@ -70,6 +70,8 @@ public:
     /// their object names.
     WindowCommands(MainWindow &mainWindow, QtTray &tray, TChkFrm &exitConfirmation,
         Windows &windows, ProgramCommands program, QObject *parent = nullptr);
+    /// Gives the main window back its plain close and minimize.
+    ~WindowCommands() override;
 
     void setDialog(Dialog dialog, DialogOpener opener);
     void setAction(Action action, std::function<void()> handler);
