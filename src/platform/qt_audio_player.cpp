@@ -108,10 +108,12 @@ void QtAudioPlayer::onMediaStatusChanged(QMediaPlayer::MediaStatus status)
     }
     if (status != QMediaPlayer::EndOfMedia || !m_playing)
         return;
-    // Playing runs in real time, also into GStreamer's fake sink: an end long before
-    // the recording's length has passed is the media system's false start.
+    // A real end comes with the position at the end of the recording, after playing
+    // in real time (also into GStreamer's fake sink). The media system's false start
+    // comes at once, with the position still at the start.
     const qint64 length = m_player.duration();
-    const bool tooEarly = length > 0 && m_sincePlayStarted.elapsed() < length / 2;
+    const bool tooEarly = length > 0 && m_player.position() < length / 2
+        && m_sincePlayStarted.elapsed() < length / 2;
     if (!tooEarly) {
         finishPlay(true);
     } else if (m_restarts < kMaxRestarts) {

@@ -29,10 +29,10 @@ namespace zelvan::platform {
 /// time, so the end still comes when the recording would have ended.
 ///
 /// Qt 6.4's GStreamer player now and then reports the end of the media a few
-/// milliseconds after playing starts, with nothing played. An end that comes in
-/// less than half the recording's length after the start is taken for that: the
-/// recording starts again from the beginning, a few times at most, and a play that
-/// still cannot get going ends with false.
+/// milliseconds after playing starts, with nothing played. An end that comes
+/// before half the recording's length has played, by the position and by the
+/// clock, is taken for that: the recording starts again from the beginning, a few
+/// times at most, and a play that still cannot get going ends with false.
 class QtAudioPlayer final : public QObject, public AudioPlayer {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QtAudioPlayer)

@@ -94,7 +94,7 @@ TEST(QtAudioPlayer, PlayEndedEarlyReportsFalseOnce)
         Ends ends;
         ASSERT_TRUE(player.play(ends.handler()));
         settle(400); // really playing by now
-
+        // GStreamer's occasional false end right after the start is no end.
         EXPECT_TRUE(ends.calls.empty());
         c.end(player);
         EXPECT_EQ(ends.calls, std::vector<bool> {false});
