@@ -3,13 +3,13 @@
 // the same way (QMediaPlayer with a QAudioOutput). Each run is a fresh process; the program
 // starts as on a first start, with an empty per-user folder. The ratio is printed at the end.
 //
-// The program is put together here as main() puts it together, with its real clock, power,
-// shell, windows and view; the sound and the tray are stand-ins that do nothing, and two
-// media players are built as the program's two players are.
+// The program is put together here as main() puts it together, with its real clock, players,
+// power, shell and view; the tray and the windows port are fakes that only record.
 #include "core/program/program.h"
 #include "platform/desktop_shell.h"
 #include "platform/logind_power.h"
 #include "platform/paths.h"
+#include "platform/qt_audio_player.h"
 #include "platform/system_clock.h"
 #include "support/fake_ports.h"
 #include "support/temp_dir.h"
@@ -99,9 +99,8 @@ int runProgram(int argc, char **argv)
     window.shareButtonFace();
     splash.reset();
 
-    MediaPlayer athan, secondary;
     platform::SystemClock clock;
-    test::FakeAudioPlayer athanPlayer, secondaryPlayer;
+    platform::QtAudioPlayer athanPlayer, secondaryPlayer;
     test::FakeTray tray;
     test::FakeWindows windows;
     platform::LogindPower power;

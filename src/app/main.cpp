@@ -2,12 +2,12 @@
 // runs with. It refuses a second copy and a screen that is not at 96 dots per inch, shows the
 // splash while the main window is built, builds the program with its ports, runs the main
 // window's show sequence and then the event loop.
-#include "app/stand_in_ports.h"
 #include "core/program/program.h"
 #include "core/program_end.h"
 #include "platform/desktop_shell.h"
 #include "platform/logind_power.h"
 #include "platform/paths.h"
+#include "platform/qt_audio_player.h"
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
 #include "ui/application_title.h"
@@ -121,8 +121,8 @@ int main(int argc, char **argv)
     splash.reset();
 
     platform::SystemClock clock;
-    app::SilentAudioPlayer athanPlayer;
-    app::SilentAudioPlayer secondaryPlayer;
+    platform::QtAudioPlayer athanPlayer;
+    platform::QtAudioPlayer secondaryPlayer;
     ui::QtTray tray;
     platform::DesktopShell shell;
     ui::QtWindows windows(shell);
