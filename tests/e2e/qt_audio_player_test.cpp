@@ -1,5 +1,8 @@
 #include "platform/qt_audio_player.h"
 
+#include "core/athan/adan_files.h"
+#include "core/expected_sizes.h"
+
 #include "support/temp_dir.h"
 
 #include <QAudioOutput>
@@ -187,6 +190,22 @@ TEST(ShippedSounds, EveryFileDecodesWithAPlausibleLength)
         player.stop();
         EXPECT_GE(player.duration(), s.minMs);
         EXPECT_LE(player.duration(), s.maxMs);
+    }
+}
+
+// The delivered sounds pass the program's own checks: every athan is usable, and
+// every other sound has the size the build measured.
+TEST(ShippedSounds, PassTheProgramsSizeChecks)
+{
+    const std::filesystem::path folder = std::filesystem::current_path();
+    for (int row = 1; row <= static_cast<int>(AdanFiles.size()); ++row)
+        EXPECT_TRUE(AdanFileUsable(row, folder)) << "row " << row;
+    for (const char *name : {"A_P.mp3", "Before_A.mp3", "Before_H.mp3", "After_A.mp3",
+             "After_H.mp3", "Tick.mp3", "Bird.mp3", "Water.mp3"}) {
+        SCOPED_TRACE(name);
+        const auto expected = expectedSize(name);
+        ASSERT_TRUE(expected.has_value());
+        EXPECT_EQ(std::filesystem::file_size(folder / name), *expected);
     }
 }
 
