@@ -112,8 +112,13 @@ int main(int argc, char **argv)
     // Built hidden; from its first showing on, a second start is told so.
     ui::TChkFrm exitConfirmation;
     instance.setRequestHandler([&window, &exitConfirmation](const std::string &request) {
-        return platform::answerRequest(
+        std::string answer = platform::answerRequest(
             request, exitConfirmation.hasBeenShown(), [&window] { bringForward(window); });
+        // Without a tray the window is only in the taskbar: a second start always brings it
+        // forward, beside its notice.
+        if (answer == platform::kNoticeAnswer && !ui::QtTray::hostAvailable())
+            bringForward(window);
+        return answer;
     });
 
     window.shareButtonFace();

@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QWidget>
 
 namespace zelvan::ui {
@@ -31,6 +32,11 @@ WindowCommands::WindowCommands(MainWindow &mainWindow, QtTray &tray, TChkFrm &ex
     m_main.setMinimizeHandler([this] { guarded([this] { minimizeToTray(); }); });
 
     connect(&m_tray, &QtTray::restoreRequested, this, [this] { guarded([this] { restore(); }); });
+    // The tray's menu also opens on the window itself: on a desktop without a tray it is the
+    // only way to the menu, and to the exit.
+    m_main.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&m_main, &QWidget::customContextMenuRequested, this,
+        [this](const QPoint &at) { m_tray.menu()->popup(m_main.mapToGlobal(at)); });
 
     connectButton("LMDShapeButton7", [this] { openStoreDialog(Dialog::CityMap); });
     connectButton("LMDShapeButton3", [this] { openDialog(Dialog::Muezzin); });

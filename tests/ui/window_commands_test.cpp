@@ -10,6 +10,8 @@
 #include "ui/window_commands.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -134,6 +136,16 @@ TEST_F(WindowCommandsTest, WithoutATrayTheWindowStaysMinimizedInTheTaskbar)
     EXPECT_TRUE(main.isVisible());
     EXPECT_TRUE(main.isMinimized());
     EXPECT_EQ(calls.size(), 3u);
+}
+
+TEST_F(WindowCommandsTest, RightClickOnTheWindowOpensTheTrayMenu)
+{
+    // The way to the exit on a desktop without a tray.
+    QContextMenuEvent rightClick(
+        QContextMenuEvent::Mouse, QPoint(300, 200), main.mapToGlobal(QPoint(300, 200)));
+    QCoreApplication::sendEvent(&main, &rightClick);
+    EXPECT_TRUE(tray.menu()->isVisible());
+    tray.menu()->hide();
 }
 
 TEST_F(WindowCommandsTest, TrayClickDoubleClickAndRestoreItemBringTheWindowBack)
