@@ -34,6 +34,8 @@ public:
     void start();
     /// Stops the scheduler's timer (the confirmed exit).
     void stopScheduler();
+    /// Starts Timer3 again (after the countdown, for an update check).
+    void restartTimer3() { m_timer3.start(); }
 
     QTimer &timer2() { return m_timer2; }
     QTimer &timer3() { return m_timer3; }

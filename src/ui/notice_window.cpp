@@ -125,7 +125,8 @@ void NoticeWindow::becomeNotice(
 {
     setWindowFlags(
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    setWindowTitle(QString());
+    // A blank: Qt would show the application's name in place of an empty title.
+    setWindowTitle(QStringLiteral(" "));
     setWindowRole(QStringLiteral("TForm7"));
 
     QSize outer = kNoticeOuterSize;

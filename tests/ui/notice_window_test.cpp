@@ -63,7 +63,7 @@ TEST(NoticeWindow, NoticeShowsTheMessageFaceAtItsOuterSize)
         EXPECT_EQ(notice->messageOkButton()->geometry(), QRect(68, 79, 81, 35));
         EXPECT_FALSE(notice->windowFlags() & Qt::FramelessWindowHint);
         EXPECT_TRUE(notice->windowFlags() & Qt::WindowStaysOnTopHint);
-        EXPECT_TRUE(notice->windowTitle().isEmpty());
+        EXPECT_TRUE(notice->windowTitle().trimmed().isEmpty());
         EXPECT_EQ(notice->windowRole(), "TForm7");
     }
 }
