@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -106,10 +107,16 @@ void THasab::FormShow()
 
     const bool takeFocus
         = StartAthan(m_context, m_announcement.prayerName.toStdString(), m_announcement.soundOff);
-    if (takeFocus) {
-        activateWindow();
-        setFocus(Qt::ActiveWindowFocusReason);
-    }
+    // Whoever opened the window brings the application to the front once more after showing
+    // it; the window rises above that (also where no window manager keeps it on top) and,
+    // when the athan plays, takes the keyboard so that Enter closes it.
+    QTimer::singleShot(0, this, [this, takeFocus] {
+        raise();
+        if (takeFocus) {
+            activateWindow();
+            setFocus(Qt::ActiveWindowFocusReason);
+        }
+    });
 }
 
 void THasab::keyPressEvent(QKeyEvent *event)
