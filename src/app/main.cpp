@@ -99,6 +99,7 @@ int main(int argc, char **argv)
     }
 
     const std::filesystem::path userFolder = platform::userFolder();
+    // A folder that cannot be made is reported where the store or the settings are written.
     std::error_code folderError;
     std::filesystem::create_directories(userFolder, folderError);
 
