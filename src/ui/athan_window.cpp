@@ -40,7 +40,8 @@ THasab::THasab(AthanContext &context, AthanAnnouncement announcement, QWidget *p
 {
     setObjectName(QStringLiteral("THasab"));
     setWindowRole(QStringLiteral("THasab"));
-    setWindowTitle(QString());
+    // A blank: Qt would show the application's name in place of an empty title.
+    setWindowTitle(QStringLiteral(" "));
     setFixedSize(kSize);
     setAttribute(Qt::WA_DeleteOnClose);
     // The window takes the keyboard only when it plays the athan (see FormShow).

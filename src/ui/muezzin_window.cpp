@@ -63,7 +63,8 @@ TForm1::TForm1(AthanContext &context, const ButtonFace &face, QWidget *parent)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowRole(QStringLiteral("TForm1"));
-    setWindowTitle(QString());
+    // A blank: Qt would show the application's name in place of an empty title.
+    setWindowTitle(QStringLiteral(" "));
     setFixedSize(kSize);
 
     auto *group = new QButtonGroup(this);

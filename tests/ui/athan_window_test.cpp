@@ -49,6 +49,7 @@ TEST_F(AthanWindow, AnnouncesThePrayerAndCityAndStartsTheAthan)
     EXPECT_EQ(window->size(), QSize(381, 320));
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(window->windowTitle().trimmed().isEmpty());
     EXPECT_EQ(text("Label1"), "حان الأن موعد أذان");
     EXPECT_EQ(text("Label2"), "الظهر");
     EXPECT_EQ(text("Label3"), "حسب توقيت مدينة ");
