@@ -1,4 +1,5 @@
 #include "ui/main_window.h"
+#include "ui/window_placement.h"
 
 #include "core/program/program_identity.h"
 #include "ui/analog_clock.h"
@@ -136,7 +137,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_toggle->setGeometry(40, 436, 89, 34);
     m_toggle->setFace({QStringLiteral("button_small")});
 
-    centreOnScreen();
+    centreOnScreen(*this);
 }
 
 void MainWindow::shareButtonFace()
@@ -182,16 +183,6 @@ void MainWindow::runMinimizeHandler()
         throw;
     }
     m_inMinimizeHandler = false;
-}
-
-void MainWindow::centreOnScreen()
-{
-    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)

@@ -64,9 +64,6 @@ public:
     /// Runs the minimize handler, or minimizes the window when there is none.
     void minimizeToTray();
 
-    /// Puts the window in the middle of its screen's work area.
-    void centreOnScreen();
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -1,4 +1,5 @@
 #include "ui/notice_window.h"
+#include "ui/window_placement.h"
 
 #include "ui/interface_font.h"
 #include "ui/pictures.h"
@@ -117,7 +118,7 @@ NoticeWindow::NoticeWindow(QWidget *parent)
     connect(m_messageOk, &QAbstractButton::clicked, this, &QDialog::accept);
     connect(m_pictureOk, &QAbstractButton::clicked, this, &QDialog::accept);
 
-    centreOnScreen();
+    centreOnScreen(*this);
 }
 
 void NoticeWindow::becomeNotice(
@@ -146,17 +147,7 @@ void NoticeWindow::becomeNotice(
     setFittedText(m_label2, line2, kLinePixelHeight);
     m_panel->hide();
     m_pictureOk->setVisible(true); // stays unseen inside the hidden panel
-    centreOnScreen();
-}
-
-void NoticeWindow::centreOnScreen()
-{
-    QScreen *screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
+    centreOnScreen(*this);
 }
 
 std::unique_ptr<NoticeWindow> makeNotice(

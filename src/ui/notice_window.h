@@ -37,10 +37,6 @@ public:
     void becomeNotice(
         const QString &line1, const QString &line2, int outerWidth = 0, int lineWidth = 0);
 
-    /// Puts the window in the middle of the screen it is on (the primary screen when shown
-    /// for the first time).
-    void centreOnScreen();
-
     QLabel *label1() const { return m_label1; }
     QLabel *label2() const { return m_label2; }
     QWidget *picturePanel() const { return m_panel; }

@@ -3,25 +3,10 @@
 #include "store_test_support.h"
 #include "support/fake_clock.h"
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 namespace zelvan::test {
 namespace {
-
-// Runs SQL on a database file, read-write; for damaging copies in tests.
-void alter(const std::filesystem::path &file, const std::string &sql)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    char *error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string message = error != nullptr ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 // The program driven by its one-second timer, one tick per wall-clock second.
 class ProgramClock : public ::testing::Test {

@@ -1,8 +1,6 @@
 #include "core/program_end.h"
 #include "store_test_support.h"
 
-#include <sqlite3.h>
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,19 +9,6 @@ namespace zelvan::test {
 namespace {
 
 const std::string kNotice = "توجد ملفات محذوفة|اعد تنصيب البرنامج";
-
-// Runs SQL on a database file, read-write; for damaging copies in tests.
-void alter(const std::filesystem::path &file, const std::string &sql)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
-    char *error = nullptr;
-    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-    const std::string message = error != nullptr ? error : "";
-    sqlite3_free(error);
-    sqlite3_close(db);
-    ASSERT_EQ(rc, SQLITE_OK) << message;
-}
 
 // A function, not a constant: namespace-scope initialisation order across files is unspecified.
 DateTime march7()
