@@ -1,12 +1,19 @@
-// The program's start, run as real processes offscreen, each with a private per-user folder
-// and runtime folder: a second start while a copy runs ends at once and silently; a screen
-// that is not at 96 dots per inch is refused before anything is written.
+// The program run as real processes offscreen, each with a private per-user folder and
+// runtime folder: a second start while a copy runs ends at once and silently; a screen that
+// is not at 96 dots per inch is refused before anything is written; started under faketime
+// a few seconds before a prayer, the program opens the athan window once, at its time.
 #include "support/temp_dir.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QThread>
+#include <QTime>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +105,80 @@ TEST_F(ProgramStartTest, ScreenAt120DotsPerInchIsRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(program.waitForFinished(1500));
     EXPECT_EQ(program.state(), QProcess::Running);
     EXPECT_FALSE(std::filesystem::exists(userFolder()));
+}
+
+// libfaketime, preloaded straight into the program (the faketime wrapper would run it as a
+// child that outlives a killed wrapper); empty when it is not installed.
+QString fakeTimeLibrary()
+{
+    const QDir lib(QStringLiteral("/usr/lib"));
+    for (const QString &arch : lib.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString candidate = lib.filePath(arch + QStringLiteral("/faketime/libfaketime.so.1"));
+        if (QFileInfo::exists(candidate))
+            return candidate;
+    }
+    return {};
+}
+
+// The noon time ("hh:nn") of the first-start city on a day, as the terminal companion reads it
+// from the same database and defaults.
+QString noonOf(const QProcessEnvironment &env, const QString &date)
+{
+    QProcess times;
+    times.setProcessEnvironment(env);
+    times.start(QStringLiteral(ZELVAN_PROGRAM_DIR "/zelvan-times"),
+        {QStringLiteral("today"), QStringLiteral("--date"), date, QStringLiteral("--json")});
+    if (!times.waitForFinished(kWaitMs) || times.exitCode() != 0)
+        return {};
+    const QJsonObject today = QJsonDocument::fromJson(times.readAllStandardOutput()).object();
+    return today[QStringLiteral("times")][QStringLiteral("dhuhr")][QStringLiteral("time")]
+        .toString();
+}
+
+// The athan window advances the muezzin rotation in the settings file when it opens, so the
+// file tells from outside when an athan was announced, and how often.
+TEST_F(ProgramStartTest, TheNoonAthanOpensOnceAtItsTime)
+{
+    const QString fakeTime = fakeTimeLibrary();
+    if (fakeTime.isEmpty())
+        GTEST_SKIP() << "libfaketime is not installed";
+    const QString noon = noonOf(m_env, QStringLiteral("2026-12-15"));
+    ASSERT_EQ(noon.size(), 5) << "no noon time from zelvan-times";
+    const QTime athan = QTime::fromString(noon, QStringLiteral("hh:mm"));
+    // The clock starts ten seconds before the athan and runs on; timers keep the real clock.
+    QProcessEnvironment env = m_env;
+    env.insert("LD_PRELOAD", fakeTime);
+    env.insert("FAKETIME",
+        QStringLiteral("@2026-12-15 ") + athan.addSecs(-10).toString(QStringLiteral("hh:mm:ss")));
+    env.insert("DONT_FAKE_MONOTONIC", "1");
+
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    start(env);
+    const std::filesystem::path settings = userFolder() / "Qor_File.ini";
+    ASSERT_TRUE(waitForFile(settings));
+
+    // The first start writes muezzin 1 with rotation on; the athan moves it to 2.
+    auto muezzin = [&settings] {
+        QFile file(QString::fromStdString(settings.string()));
+        if (!file.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const QByteArray text = file.readAll();
+        const qsizetype section = text.indexOf("[Adan]");
+        const qsizetype key = text.indexOf("Number=", section);
+        return section < 0 || key < 0 ? QByteArray() : text.mid(key + 7, 1);
+    };
+    EXPECT_EQ(muezzin(), "1");
+    const QDeadlineTimer deadline(kWaitMs + 10000);
+    while (muezzin() != "2" && !deadline.hasExpired())
+        QThread::msleep(50);
+    ASSERT_EQ(muezzin(), "2") << "no athan within the wait";
+    // Not before its time: the program's clock started ten seconds before it.
+    EXPECT_GE(sinceStart.elapsed(), 8000);
+
+    // Once: the following seconds of the same minute announce nothing more.
+    QThread::msleep(4000);
+    EXPECT_EQ(muezzin(), "2");
 }
 
 } // namespace
