@@ -95,12 +95,12 @@ MainWindow::MainWindow(QWidget *parent)
     m_clock->setGeometry(21, 114, 121, 97);
 
     for (int i = 0; i < 6; ++i) {
-        m_times[i] = makePictureLabel(this, kTimeNames[i], {32, kTimeTops[i], 51, 20}, 19, green,
-            Qt::AlignLeft | Qt::AlignVCenter);
+        m_times[i] = makePictureLabel(this, kTimeNames[i], {32, kTimeTops[i], 51, 20},
+            kTimePixelHeight, green, Qt::AlignLeft | Qt::AlignVCenter);
         m_times[i]->setLayoutDirection(Qt::LeftToRight);
         m_times[i]->setText(QStringLiteral("00:00"));
-        m_letters[i] = makePictureLabel(
-            this, kLetterNames[i], {5, kTimeTops[i], 24, 27}, 19, green, Qt::AlignCenter);
+        m_letters[i] = makePictureLabel(this, kLetterNames[i], {5, kTimeTops[i], 24, 27},
+            kTimePixelHeight, green, Qt::AlignCenter);
         m_letters[i]->setLayoutDirection(Qt::RightToLeft);
         // The letter's label is taller than its time's; the letter stands on the same line.
         m_letters[i]->setContentsMargins(0, 0, 0, 27 - 20);

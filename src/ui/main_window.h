@@ -28,6 +28,7 @@ public:
     static constexpr QSize kClientSize {670, 485};
     /// Font heights of the city label and of the four elapsed/remaining labels.
     static constexpr int kCityPixelHeight = 24;
+    static constexpr int kTimePixelHeight = 19;
     static constexpr int kIndicatorPixelHeights[4] = {19, 21, 19, 21};
     /// The caption in the design state: the application title, three blanks, "- " and the
     /// design credit.

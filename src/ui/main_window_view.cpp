@@ -50,7 +50,8 @@ void MainWindowView::setDayTimes(const DayTimeTexts &texts)
     for (int i = 0; i < 6; ++i) {
         m_window.timeLabels()[i]->setText(text(texts.times[i]));
         QLabel *letter = m_window.letterLabels()[i];
-        letter->setText(text(texts.letters[i]));
+        // The wide morning letter is drawn a little smaller so that it stays inside its label.
+        setFittedText(letter, text(texts.letters[i]), MainWindow::kTimePixelHeight);
         // 24-hour times come without letters: their labels are hidden.
         letter->setVisible(!texts.letters[i].empty());
     }
