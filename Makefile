@@ -19,11 +19,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@if [ -x $(BUILD)/bin/zelvan ]; then \
-	  cd $(BUILD)/bin && exec ./zelvan; \
-	else \
-	  echo "Built the libraries, the data and the tests; the program itself (zelvan) is not part of this build yet."; \
-	fi
+	@cd $(BUILD)/bin && exec ./zelvan
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
