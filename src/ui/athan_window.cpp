@@ -4,13 +4,12 @@
 #include "ui/interface_font.h"
 #include "ui/pictures.h"
 #include "ui/scroll_band.h"
+#include "ui/window_placement.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -85,8 +84,7 @@ THasab::THasab(AthanContext &context, AthanAnnouncement announcement, QWidget *p
     m_soundOff->setPixmap(picture(QStringLiteral("sound_off"), {50, 50}, devicePixelRatioF()));
     m_soundOff->hide();
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 }
 
 void THasab::showEvent(QShowEvent *event)

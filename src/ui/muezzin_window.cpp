@@ -3,13 +3,12 @@
 #include "ui/click_area.h"
 #include "ui/handler_guard.h"
 #include "ui/pictures.h"
+#include "ui/window_placement.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <memory>
 
@@ -116,8 +115,7 @@ TForm1::TForm1(AthanContext &context, const ButtonFace &face, QWidget *parent)
         });
     });
 
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    centreOnScreen(*this);
 }
 
 void TForm1::showEvent(QShowEvent *event)
