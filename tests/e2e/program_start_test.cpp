@@ -1,9 +1,11 @@
 // The program run as real processes offscreen, each with a private per-user folder and
-// runtime folder: a second start while a copy runs ends at once and silently; a screen that
+// runtime folder: a second start while a copy runs ends at once and silently, or shows its
+// notice once that copy's exit confirmation has been shown; a screen that
 // is not at 96 dots per inch is refused before anything is written; started under faketime
 // a few seconds before a prayer, the program opens the athan window once, at its time.
 #include "support/temp_dir.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
@@ -91,6 +93,43 @@ TEST_F(ProgramStartTest, SecondStartEndsSilentlyWhileTheFirstRunsOn)
     EXPECT_TRUE(second.readAllStandardOutput().isEmpty());
 
     EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+// The running copy here is the instance peer, which can be told that its exit confirmation
+// has been shown; the second start is the real program, which then shows its notice and waits
+// for "موافق" (offscreen nobody presses it), writing nothing.
+TEST_F(ProgramStartTest, SecondStartShowsTheNoticeOnceTheExitConfirmationWasShown)
+{
+    QProcess peer;
+    peer.setProcessEnvironment(m_env);
+    peer.start(QCoreApplication::applicationDirPath() + QStringLiteral("/instance_peer"),
+        {QStringLiteral("primary")});
+    ASSERT_TRUE(peer.waitForStarted(kWaitMs));
+    auto nextLine = [&peer] {
+        const QDeadlineTimer deadline(kWaitMs);
+        while (!peer.canReadLine()) {
+            if (deadline.hasExpired() || !peer.waitForReadyRead(int(deadline.remainingTime())))
+                return QByteArray();
+        }
+        return peer.readLine().trimmed();
+    };
+    ASSERT_EQ(nextLine(), "primary");
+
+    // Before the confirmation: the real second start ends at once.
+    QProcess &silent = start(m_env);
+    ASSERT_TRUE(silent.waitForFinished(kWaitMs));
+    EXPECT_EQ(silent.exitCode(), 0);
+    EXPECT_EQ(nextLine(), "brought-forward");
+
+    peer.write("confirmation-shown\n");
+    ASSERT_EQ(nextLine(), "ok");
+    QProcess &noticed = start(m_env);
+    EXPECT_FALSE(noticed.waitForFinished(2000)) << "the notice waits for its OK button";
+    EXPECT_EQ(noticed.state(), QProcess::Running);
+    EXPECT_FALSE(std::filesystem::exists(userFolder()));
+
+    peer.write("quit\n");
+    peer.waitForFinished(kWaitMs);
 }
 
 TEST_F(ProgramStartTest, ScreenAt120DotsPerInchIsRefusedBeforeAnythingIsWritten)
