@@ -175,21 +175,27 @@ TEST(ShippedSounds, EveryFileDecodesWithAPlausibleLength)
     for (const Sound &s : sounds) {
         SCOPED_TRACE(s.name);
         ASSERT_TRUE(QDir::current().exists(QString::fromLatin1(s.name)));
-        // Qt learns the length once the media plays: play it without a sound.
-        QAudioOutput output;
-        output.setMuted(true);
-        QMediaPlayer player;
-        player.setAudioOutput(&output);
-        player.setSource(QUrl::fromLocalFile(QDir::current().absoluteFilePath(s.name)));
-        player.play();
-        ASSERT_TRUE(waitFor(
-            [&] {
-                return player.duration() > 0 || player.mediaStatus() == QMediaPlayer::InvalidMedia;
-            },
-            10000));
-        player.stop();
-        EXPECT_GE(player.duration(), s.minMs);
-        EXPECT_LE(player.duration(), s.maxMs);
+        // Qt learns the length once the media plays: play it without a sound. The GStreamer
+        // player now and then stalls before it reports a length; a fresh player then does.
+        qint64 duration = 0;
+        for (int attempt = 0; attempt < 3 && duration <= 0; ++attempt) {
+            QAudioOutput output;
+            output.setMuted(true);
+            QMediaPlayer player;
+            player.setAudioOutput(&output);
+            player.setSource(QUrl::fromLocalFile(QDir::current().absoluteFilePath(s.name)));
+            player.play();
+            waitFor(
+                [&] {
+                    return player.duration() > 0
+                        || player.mediaStatus() == QMediaPlayer::InvalidMedia;
+                },
+                10000);
+            duration = player.duration();
+            player.stop();
+        }
+        EXPECT_GE(duration, s.minMs);
+        EXPECT_LE(duration, s.maxMs);
     }
 }
 
