@@ -56,6 +56,9 @@ THasab::THasab(AthanContext &context, AthanAnnouncement announcement, QWidget *p
         = makePictureLabel(this, "Label1", {232, 10, 135, 24}, kTextPixels, kWhite, towardsName);
     auto *line2
         = makePictureLabel(this, "Label3", {235, 36, 134, 24}, kTextPixels, kWhite, towardsName);
+    // The picture's frame runs just inside the labels' right ends: keep the words off it.
+    line1->setContentsMargins(0, 0, 5, 0);
+    line2->setContentsMargins(0, 0, 5, 0);
     setFittedText(line1, QStringLiteral("حان الأن موعد أذان"), kTextPixels);
     setFittedText(line2, QStringLiteral("حسب توقيت مدينة "), kTextPixels);
     m_textPixels = std::min(line1->font().pixelSize(), line2->font().pixelSize());
