@@ -9,17 +9,7 @@ namespace zelvan::data {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kIterations = 6;
-
-double rad(double deg)
-{
-    return deg * kPi / 180.0;
-}
-double deg(double rad)
-{
-    return rad * 180.0 / kPi;
-}
 
 // The hour angle, in degrees, at which the sun's centre stands at `altitude`.
 double hourAngleAtAltitude(double altitude, double latitude, double declination)

@@ -6,18 +6,8 @@ namespace zelvan::data {
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 // Terrestrial Time minus Universal Time around the year 2000, in seconds.
 constexpr double kDeltaTSeconds = 63.8;
-
-double rad(double deg)
-{
-    return deg * kPi / 180.0;
-}
-double deg(double rad)
-{
-    return rad * 180.0 / kPi;
-}
 
 double wrap360(double a)
 {

@@ -2,6 +2,18 @@
 
 namespace zelvan::data {
 
+inline constexpr double kPi = 3.14159265358979323846;
+
+/// Degrees to radians and back.
+inline double rad(double deg)
+{
+    return deg * kPi / 180.0;
+}
+inline double deg(double rad)
+{
+    return rad * 180.0 / kPi;
+}
+
 /// The sun's apparent position at one instant, from the solar theory of Meeus
 /// (Astronomical Algorithms, 2nd ed., ch. 25, with the nutation in longitude and
 /// obliquity of ch. 22 in its short form and apparent sidereal time of ch. 12).
