@@ -112,7 +112,7 @@ int runProgram(int argc, char **argv)
 
     FirstPaint watch(window);
     window.show();
-    QTimer::singleShot(0, &window, [&program] { program.FormShow(); });
+    QTimer::singleShot(0, &window, [&program] { program.RunShowSequence(); });
     return QApplication::exec();
 }
 

@@ -111,7 +111,7 @@ int main(int argc, char **argv)
 
     ui::MainWindow window;
     // Built hidden; from its first showing on, a second start is told so.
-    ui::TChkFrm exitConfirmation;
+    ui::ExitConfirmation exitConfirmation;
     instance.setRequestHandler([&window, &exitConfirmation](const std::string &request) {
         std::string answer = platform::answerRequest(
             request, exitConfirmation.hasBeenShown(), [&window] { bringForward(window); });
@@ -177,7 +177,7 @@ int main(int argc, char **argv)
         bool shown = false;
         ui::guarded([&program, &shown] {
             try {
-                program.FormShow();
+                program.RunShowSequence();
                 shown = true;
             } catch (const ProgramEndRequested &) {
                 // The reinstall notice has been shown: the program ends.
@@ -188,7 +188,7 @@ int main(int argc, char **argv)
             return;
         timers.start();
         window.setActivateHandler(
-            [&program] { ui::guarded([&program] { program.FormActivate(); }); });
+            [&program] { ui::guarded([&program] { program.OnWindowActivated(); }); });
     });
 
     const int result = QApplication::exec();

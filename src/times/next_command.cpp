@@ -51,14 +51,15 @@ std::string nextCommand(const Context &context, PrayerStore &store)
 {
     ProgramState state;
     state.today = shiftedDayTimes(context, store);
-    chec(state, context.moment);
+    ComputeIndicator(state, context.moment);
 
-    std::string_view lastName = state.mada1;
+    std::string_view lastName = state.elapsedCaption;
     if (lastName.substr(0, kLastPrefix.size()) == kLastPrefix)
         lastName.remove_prefix(kLastPrefix.size());
-    const Side last {state.mada1, trimmed(state.wordings.elapsed()), prayerNamed(lastName)};
-    const Side next {
-        state.baqa1, trimmed(state.wordings.remaining()), prayerNamed(state.nextPrayerName)};
+    const Side last {
+        state.elapsedCaption, trimmed(state.wordings.elapsed()), prayerNamed(lastName)};
+    const Side next {state.remainingCaption, trimmed(state.wordings.remaining()),
+        prayerNamed(state.nextPrayerName)};
 
     if (context.request.json) {
         JsonObject json;

@@ -31,7 +31,7 @@ QString athanSupplication()
         "- حلت له شفاعتي يوم القيامة ");
 }
 
-THasab::THasab(AthanContext &context, AthanAnnouncement announcement, QWidget *parent)
+AthanWindow::AthanWindow(AthanContext &context, AthanAnnouncement announcement, QWidget *parent)
     : QWidget(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
     , m_context(context)
@@ -43,7 +43,7 @@ THasab::THasab(AthanContext &context, AthanAnnouncement announcement, QWidget *p
     setWindowTitle(QStringLiteral(" "));
     setFixedSize(kSize);
     setAttribute(Qt::WA_DeleteOnClose);
-    // The window takes the keyboard only when it plays the athan (see FormShow).
+    // The window takes the keyboard only when it plays the athan (see runShowSequence).
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::StrongFocus);
 
@@ -52,10 +52,10 @@ THasab::THasab(AthanContext &context, AthanAnnouncement announcement, QWidget *p
     // Each line reads as one phrase: the fixed words lean towards the name that ends them.
     const auto towardsName = Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter;
     const auto towardsWords = Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter;
-    auto *line1
-        = makePictureLabel(this, "Label1", {232, 10, 135, 24}, kTextPixels, kWhite, towardsName);
-    auto *line2
-        = makePictureLabel(this, "Label3", {235, 36, 134, 24}, kTextPixels, kWhite, towardsName);
+    auto *line1 = makePictureLabel(
+        this, "prayerCaption", {232, 10, 135, 24}, kTextPixels, kWhite, towardsName);
+    auto *line2 = makePictureLabel(
+        this, "cityCaption", {235, 36, 134, 24}, kTextPixels, kWhite, towardsName);
     // The picture's frame runs just inside the labels' right ends: keep the words off it.
     line1->setContentsMargins(0, 0, 5, 0);
     line2->setContentsMargins(0, 0, 5, 0);
@@ -64,24 +64,25 @@ THasab::THasab(AthanContext &context, AthanAnnouncement announcement, QWidget *p
     m_textPixels = std::min(line1->font().pixelSize(), line2->font().pixelSize());
     setFittedText(line1, line1->text(), m_textPixels);
     setFittedText(line2, line2->text(), m_textPixels);
-    m_prayer
-        = makePictureLabel(this, "Label2", {162, 10, 73, 24}, kTextPixels, kWhite, towardsWords);
+    m_prayer = makePictureLabel(
+        this, "prayerName", {162, 10, 73, 24}, kTextPixels, kWhite, towardsWords);
     m_prayer->setContentsMargins(0, 0, 6, 0); // the first line's words end in no blank
     setFittedText(m_prayer, m_announcement.prayerName, m_textPixels);
-    m_city = makePictureLabel(this, "Label4", {130, 36, 99, 24}, kTextPixels, kWhite, towardsWords);
+    m_city
+        = makePictureLabel(this, "cityName", {130, 36, 99, 24}, kTextPixels, kWhite, towardsWords);
 
     m_ok = new ShapeButton(QStringLiteral("موافق"), 16, this);
-    m_ok->setObjectName(QStringLiteral("LMDShapeButton1"));
+    m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setGeometry(9, 21, 94, 34);
     connect(m_ok, &QAbstractButton::clicked, this, [this] { close(); });
 
     m_band = new ScrollBand(athanSupplication(), kTextPixels, this);
-    m_band->setObjectName(QStringLiteral("LMDScrollText1"));
+    m_band->setObjectName(QStringLiteral("supplicationBand"));
     m_band->setGeometry(7, 77, 368, 34);
     m_band->hide();
 
     m_soundOff = new QLabel(this);
-    m_soundOff->setObjectName(QStringLiteral("ImageSndOff"));
+    m_soundOff->setObjectName(QStringLiteral("soundOffPicture"));
     m_soundOff->setGeometry(166, 120, 50, 50);
     m_soundOff->setAttribute(Qt::WA_TranslucentBackground);
     m_soundOff->setPixmap(picture(QStringLiteral("sound_off"), {50, 50}, devicePixelRatioF()));
@@ -90,16 +91,16 @@ THasab::THasab(AthanContext &context, AthanAnnouncement announcement, QWidget *p
     centreOnScreen(*this);
 }
 
-void THasab::showEvent(QShowEvent *event)
+void AthanWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (m_shown)
         return;
     m_shown = true;
-    guarded([this] { FormShow(); });
+    guarded([this] { runShowSequence(); });
 }
 
-void THasab::FormShow()
+void AthanWindow::runShowSequence()
 {
     m_soundOff->setVisible(m_announcement.soundOff);
     m_band->show();
@@ -121,7 +122,7 @@ void THasab::FormShow()
     });
 }
 
-void THasab::keyPressEvent(QKeyEvent *event)
+void AthanWindow::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         close();
@@ -130,7 +131,7 @@ void THasab::keyPressEvent(QKeyEvent *event)
     event->ignore();
 }
 
-void THasab::closeEvent(QCloseEvent *event)
+void AthanWindow::closeEvent(QCloseEvent *event)
 {
     // Released at once for every window lookup; destroyed when control returns to the event
     // loop. The athan plays on.
@@ -138,7 +139,7 @@ void THasab::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void THasab::paintEvent(QPaintEvent *)
+void AthanWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(

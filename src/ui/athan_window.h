@@ -23,14 +23,14 @@ struct AthanAnnouncement {
 /// The athan window: announces the prayer that has come and for which city, shows a scrolling
 /// supplication, and on first showing starts the athan. It stays on top, is centred, and is
 /// destroyed when it closes; closing it never stops the sound.
-class THasab final : public QWidget {
+class AthanWindow final : public QWidget {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(THasab)
+    Q_DISABLE_COPY_MOVE(AthanWindow)
 
 public:
     static constexpr QSize kSize {381, 320};
 
-    THasab(AthanContext &context, AthanAnnouncement announcement, QWidget *parent = nullptr);
+    AthanWindow(AthanContext &context, AthanAnnouncement announcement, QWidget *parent = nullptr);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -39,7 +39,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void FormShow();
+    void runShowSequence();
 
     AthanContext &m_context;
     AthanAnnouncement m_announcement;

@@ -15,13 +15,13 @@ QtWindows::AthanWindowFactory athanWindowFactory(
     return [&context, &mainWindow, soundOff = std::move(soundOff)](const QString &prayerName) {
         AthanAnnouncement announcement;
         announcement.prayerName = prayerName;
-        if (const auto *city = mainWindow.findChild<QLabel *>(QStringLiteral("Label1")))
+        if (const auto *city = mainWindow.findChild<QLabel *>(QStringLiteral("cityName")))
             announcement.cityName = city->text();
         if (const auto *toggle
-            = mainWindow.findChild<ShapeButton *>(QStringLiteral("LMDShapeButton2")))
+            = mainWindow.findChild<ShapeButton *>(QStringLiteral("clockModeButton")))
             announcement.face = toggle->face();
         announcement.soundOff = soundOff && soundOff();
-        return static_cast<QWidget *>(new THasab(context, announcement));
+        return static_cast<QWidget *>(new AthanWindow(context, announcement));
     };
 }
 
@@ -31,8 +31,8 @@ void wireAthan(AthanContext &context, QtWindows &windows, WindowCommands &comman
     windows.setAthanWindowFactory(athanWindowFactory(context, mainWindow, std::move(soundOff)));
     commands.setDialog(WindowCommands::Dialog::Muezzin,
         [&context](const ButtonFace &face) { openMuezzinChooser(context, face); });
-    commands.setAction(
-        WindowCommands::Action::StopAthan, [&context] { N7Click(context.player, context.tray); });
+    commands.setAction(WindowCommands::Action::StopAthan,
+        [&context] { StopAthanFromTray(context.player, context.tray); });
 }
 
 } // namespace zelvan::ui

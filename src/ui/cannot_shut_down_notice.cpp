@@ -20,7 +20,7 @@ const QColor kPaper(0xfd, 0xf9, 0xef);
 
 } // namespace
 
-TForm10::TForm10(CannotShutDownForm form, Shell &shell, QWidget *parent)
+CannotShutDownNotice::CannotShutDownNotice(CannotShutDownForm form, Shell &shell, QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
             | Qt::WindowStaysOnTopHint)
@@ -34,35 +34,35 @@ TForm10::TForm10(CannotShutDownForm form, Shell &shell, QWidget *parent)
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(kClientSize);
 
-    m_failureText
-        = makePictureLabel(this, "Label1", QRect(22, 60, 289, 25), 19, Qt::black, Qt::AlignCenter);
+    m_failureText = makePictureLabel(
+        this, "failureText", QRect(22, 60, 289, 25), 19, Qt::black, Qt::AlignCenter);
     setFittedText(m_failureText, QStringLiteral("لا يمكن إيقاف تشغيل جهاز الكمبيوتر"), 19);
 
     m_link = new ClickArea(this);
-    m_link->setObjectName(QStringLiteral("Label2"));
+    m_link->setObjectName(QStringLiteral("helpLink"));
     m_link->setGeometry(128, 80, 81, 25);
-    connect(m_link, &ClickArea::clicked, this, &TForm10::label2Click);
+    connect(m_link, &ClickArea::clicked, this, &CannotShutDownNotice::openHibernationHelp);
 
     const bool design = form == CannotShutDownForm::Design;
     m_failureText->setVisible(!design);
     m_link->setVisible(design);
 }
 
-void TForm10::label2Click()
+void CannotShutDownNotice::openHibernationHelp()
 {
     // A page that cannot be opened leaves nothing to do but close the notice.
     (void)m_shell.open(kHelpPage);
     close();
 }
 
-void TForm10::showEvent(QShowEvent *event)
+void CannotShutDownNotice::showEvent(QShowEvent *event)
 {
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     QDialog::showEvent(event);
 }
 
-void TForm10::paintEvent(QPaintEvent *)
+void CannotShutDownNotice::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_form == CannotShutDownForm::Design) {

@@ -14,17 +14,17 @@ class ClickArea;
 /// on top, centred, shown without being modal; closing it in any way destroys it.
 ///
 /// Design form (hibernation is not available): the notice picture with its "click here"
-/// words, over which Label2 opens the help page on hibernation and closes the notice.
-/// Failure form (the system refused to power off): the one line of Label1.
-class TForm10 final : public QDialog {
+/// words, over which a hot area opens the help page on hibernation and closes the notice.
+/// Failure form (the system refused to power off): one line of text.
+class CannotShutDownNotice final : public QDialog {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm10)
+    Q_DISABLE_COPY_MOVE(CannotShutDownNotice)
 
 public:
-    /// The page Label2 opens, relative to the program folder.
+    /// The page the hot area opens, relative to the program folder.
     static constexpr const char *kHelpPage = "Help/Readme.htm";
 
-    TForm10(CannotShutDownForm form, Shell &shell, QWidget *parent = nullptr);
+    CannotShutDownNotice(CannotShutDownForm form, Shell &shell, QWidget *parent = nullptr);
 
     CannotShutDownForm form() const { return m_form; }
 
@@ -33,12 +33,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void label2Click();
+    void openHibernationHelp();
 
     CannotShutDownForm m_form;
     Shell &m_shell;
-    QLabel *m_failureText = nullptr; // Label1
-    ClickArea *m_link = nullptr; // Label2
+    QLabel *m_failureText = nullptr;
+    ClickArea *m_link = nullptr;
 };
 
 } // namespace zelvan::ui

@@ -17,7 +17,7 @@ constexpr QSize kClientSize {240, 130};
 
 } // namespace
 
-TChkFrm::TChkFrm(QWidget *parent)
+ExitConfirmation::ExitConfirmation(QWidget *parent)
     : QDialog(parent,
         Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
 {
@@ -29,13 +29,13 @@ TChkFrm::TChkFrm(QWidget *parent)
 
     // The interface font runs wider than the face the window was drawn with: the question
     // shrinks to fit its label.
-    m_question
-        = makePictureLabel(this, "Label11", QRect(16, 29, 208, 29), 19, Qt::black, Qt::AlignCenter);
+    m_question = makePictureLabel(
+        this, "question", QRect(16, 29, 208, 29), 19, Qt::black, Qt::AlignCenter);
     m_question->setLayoutDirection(Qt::RightToLeft);
     setFittedText(m_question, QStringLiteral("مـوافـق على إنهـاء الـبرنـامـج"), 19);
 
     m_yes = new ShapeButton(QStringLiteral("نعم"), 16, this);
-    m_yes->setObjectName(QStringLiteral("LMDShapeButton2"));
+    m_yes->setObjectName(QStringLiteral("yesButton"));
     m_yes->setGeometry(129, 80, 94, 34);
     connect(m_yes, &ShapeButton::clicked, this, [this] {
         m_exitConfirmed = true;
@@ -43,12 +43,12 @@ TChkFrm::TChkFrm(QWidget *parent)
     });
 
     m_no = new ShapeButton(QStringLiteral("لا"), 16, this);
-    m_no->setObjectName(QStringLiteral("LMDShapeButton1"));
+    m_no->setObjectName(QStringLiteral("noButton"));
     m_no->setGeometry(17, 80, 94, 34);
-    connect(m_no, &ShapeButton::clicked, this, &TChkFrm::reject);
+    connect(m_no, &ShapeButton::clicked, this, &ExitConfirmation::reject);
 }
 
-void TChkFrm::showEvent(QShowEvent *event)
+void ExitConfirmation::showEvent(QShowEvent *event)
 {
     if (QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
@@ -59,7 +59,7 @@ void TChkFrm::showEvent(QShowEvent *event)
     }
 }
 
-void TChkFrm::paintEvent(QPaintEvent *)
+void ExitConfirmation::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(

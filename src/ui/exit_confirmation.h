@@ -15,20 +15,20 @@ class ShapeButton;
 /// It also answers whether this running copy has ever shown it: from its first showing
 /// on, a second start of the program is told so (and shows its notice) instead of
 /// bringing this copy forward.
-class TChkFrm final : public QDialog {
+class ExitConfirmation final : public QDialog {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TChkFrm)
+    Q_DISABLE_COPY_MOVE(ExitConfirmation)
 
 public:
-    explicit TChkFrm(QWidget *parent = nullptr);
+    explicit ExitConfirmation(QWidget *parent = nullptr);
 
     /// Set by "نعم"; nothing clears it.
     bool exitConfirmed() const { return m_exitConfirmed; }
     /// Whether the window has been shown at least once in this run.
     bool hasBeenShown() const { return m_hasBeenShown; }
 
-    ShapeButton *yesButton() const { return m_yes; } // LMDShapeButton2
-    ShapeButton *noButton() const { return m_no; } // LMDShapeButton1
+    ShapeButton *yesButton() const { return m_yes; }
+    ShapeButton *noButton() const { return m_no; }
 
 signals:
     /// Emitted once, at the first showing.

@@ -12,14 +12,14 @@ MainTimers::MainTimers(Handlers handlers, QObject *parent)
     : QObject(parent)
     , m_handlers(std::move(handlers))
 {
-    m_timer2.setObjectName(QStringLiteral("Timer2"));
-    m_timer2.setSingleShot(true);
-    m_timer2.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer2, &QTimer::timeout, this, &MainTimers::onTimer2);
+    m_secondTimer.setObjectName(QStringLiteral("secondTimer"));
+    m_secondTimer.setSingleShot(true);
+    m_secondTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_secondTimer, &QTimer::timeout, this, &MainTimers::onSecondTimer);
 
-    m_timer3.setObjectName(QStringLiteral("Timer3"));
-    m_timer3.setInterval(1000);
-    connect(&m_timer3, &QTimer::timeout, this, &MainTimers::onTimer3);
+    m_startupTimer.setObjectName(QStringLiteral("startupTimer"));
+    m_startupTimer.setInterval(1000);
+    connect(&m_startupTimer, &QTimer::timeout, this, &MainTimers::onStartupTimer);
 }
 
 int MainTimers::delayToNextSecond(int msecIntoSecond)
@@ -30,29 +30,29 @@ int MainTimers::delayToNextSecond(int msecIntoSecond)
 
 void MainTimers::start()
 {
-    armTimer2();
-    m_timer3.start();
+    armSecondTimer();
+    m_startupTimer.start();
 }
 
 void MainTimers::stopScheduler()
 {
-    m_timer2.stop();
+    m_secondTimer.stop();
 }
 
-void MainTimers::armTimer2()
+void MainTimers::armSecondTimer()
 {
-    m_timer2.start(delayToNextSecond(QTime::currentTime().msec()));
+    m_secondTimer.start(delayToNextSecond(QTime::currentTime().msec()));
 }
 
-void MainTimers::onTimer2()
+void MainTimers::onSecondTimer()
 {
     // Re-armed first: a failing tick must not stop the scheduler for the rest of the run.
-    armTimer2();
+    armSecondTimer();
     if (m_handlers.second)
         guarded(m_handlers.second);
 }
 
-void MainTimers::onTimer3()
+void MainTimers::onStartupTimer()
 {
     bool over = false;
     guarded([this, &over] {
@@ -61,7 +61,7 @@ void MainTimers::onTimer3()
     });
     if (!over)
         return;
-    m_timer3.stop();
+    m_startupTimer.stop();
     if (m_handlers.countdownDone)
         guarded(m_handlers.countdownDone);
 }

@@ -9,23 +9,23 @@ namespace zelvan::ui {
 
 /// The main window's two timers.
 ///
-/// "Timer2", the scheduler's timer, fires just after every whole second of the wall clock: it
-/// is a precise single-shot timer re-armed after each tick for the next second, so the program
-/// sees each second once even when a tick comes late. "Timer3" ticks every 1000 ms for the
-/// start-up countdown; when a tick says the countdown is over it stops and the countdown's
-/// end runs. Every call runs inside the handler guard.
+/// The second timer, the scheduler's timer, fires just after every whole second of the wall clock:
+/// it is a precise single-shot timer re-armed after each tick for the next second, so the program
+/// sees each second once even when a tick comes late. The start-up timer ticks every 1000 ms for
+/// the start-up countdown; when a tick says the countdown is over it stops and the countdown's end
+/// runs. Every call runs inside the handler guard.
 class MainTimers final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainTimers)
 
 public:
     struct Handlers {
-        std::function<void()> second; // Timer2: one tick of the scheduler
-        std::function<bool()> countdownTick; // Timer3: true when the countdown is over
+        std::function<void()> second; // one tick of the scheduler
+        std::function<bool()> countdownTick; // true when the countdown is over
         std::function<void()> countdownDone; // then: the window goes to the tray
     };
 
-    /// How long after a whole second Timer2 fires.
+    /// How long after a whole second the second timer fires.
     static constexpr int kPastTheSecondMs = 15;
 
     explicit MainTimers(Handlers handlers, QObject *parent = nullptr);
@@ -34,24 +34,24 @@ public:
     void start();
     /// Stops the scheduler's timer (the confirmed exit).
     void stopScheduler();
-    /// Starts Timer3 again (after the countdown, for an update check).
-    void restartTimer3() { m_timer3.start(); }
+    /// Starts the start-up timer again (after the countdown, for an update check).
+    void restartStartupTimer() { m_startupTimer.start(); }
 
-    QTimer &timer2() { return m_timer2; }
-    QTimer &timer3() { return m_timer3; }
+    QTimer &secondTimer() { return m_secondTimer; }
+    QTimer &startupTimer() { return m_startupTimer; }
 
     /// Milliseconds from a time `msecIntoSecond` past a whole second to kPastTheSecondMs past
     /// the next one.
     static int delayToNextSecond(int msecIntoSecond);
 
 private:
-    void onTimer2();
-    void onTimer3();
-    void armTimer2();
+    void onSecondTimer();
+    void onStartupTimer();
+    void armSecondTimer();
 
     Handlers m_handlers;
-    QTimer m_timer2;
-    QTimer m_timer3;
+    QTimer m_secondTimer;
+    QTimer m_startupTimer;
 };
 
 } // namespace zelvan::ui

@@ -20,9 +20,10 @@ namespace {
 const QString kHijriHint = QStringLiteral("يمكنك تعديل التاريخ الهجري من قائمة خيارات");
 
 constexpr int kTimeTops[6] = {223, 258, 294, 329, 365, 401};
-constexpr const char *kTimeNames[6] = {"alfj", "alsh", "aldo", "alas", "almk", "ales"};
+constexpr const char *kTimeNames[6]
+    = {"fajrTime", "sunriseTime", "dhuhrTime", "asrTime", "maghribTime", "ishaTime"};
 constexpr const char *kLetterNames[6]
-    = {"Label16", "Label17", "Label18", "Label19", "Label20", "Label21"};
+    = {"fajrLetter", "sunriseLetter", "dhuhrLetter", "asrLetter", "maghribLetter", "ishaLetter"};
 
 struct MenuButton {
     const char *name;
@@ -31,15 +32,15 @@ struct MenuButton {
 };
 // Top to bottom on the right of the window.
 const MenuButton kMenu[7] = {
-    {"LMDShapeButton7", 117, "المدينـــة"},
-    {"LMDShapeButton3", 167, "المـــــؤذن"},
-    {"LMDShapeButton4", 218, "مـواقيــت"},
-    {"LMDShapeButton8", 269, "شهر رمضـان"},
-    {"LMDShapeButton1", 320, "خيارات"},
-    {"LMDShapeButton5", 371, "حول البرنامج"},
-    {"LMDShapeButton6", 422, "خروج"},
+    {"cityButton", 117, "المدينـــة"},
+    {"muezzinButton", 167, "المـــــؤذن"},
+    {"timetableButton", 218, "مـواقيــت"},
+    {"ramadanButton", 269, "شهر رمضـان"},
+    {"optionsButton", 320, "خيارات"},
+    {"aboutButton", 371, "حول البرنامج"},
+    {"hideButton", 422, "خروج"},
 };
-constexpr int kTimetableButton = 2; // LMDShapeButton4, the one that stores the face
+constexpr int kTimetableButton = 2; // the one that stores the face
 
 QLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry)
 {
@@ -72,26 +73,26 @@ MainWindow::MainWindow(QWidget *parent)
     setLayoutDirection(Qt::LeftToRight);
     setFont(interfaceFont(16));
 
-    auto *background = makePicture(this, "Image1", rect());
+    auto *background = makePicture(this, "background", rect());
     background->setPixmap(
         picture(QStringLiteral("main_background"), kClientSize, devicePixelRatioF()));
 
     const QColor green = kInterfaceGreen;
     m_city = makePictureLabel(
-        this, "Label1", {277, 105, 118, 48}, kCityPixelHeight, Qt::black, Qt::AlignCenter);
+        this, "cityName", {277, 105, 118, 48}, kCityPixelHeight, Qt::black, Qt::AlignCenter);
     m_city->setLayoutDirection(Qt::RightToLeft);
     setFittedText(m_city, QStringLiteral("بنغازي"), kCityPixelHeight);
 
-    m_date = makePictureLabel(this, "Label2", {31, 31, 101, 20}, 19, green, Qt::AlignCenter);
-    m_weekday = makePicture(this, "Dy_Img", {47, 3, 71, 31});
-    m_hijriMonth = makePicture(this, "Mt_IM", {35, 59, 98, 32});
+    m_date = makePictureLabel(this, "gregorianDate", {31, 31, 101, 20}, 19, green, Qt::AlignCenter);
+    m_weekday = makePicture(this, "weekdayPicture", {47, 3, 71, 31});
+    m_hijriMonth = makePicture(this, "hijriMonthPicture", {35, 59, 98, 32});
     m_hijriMonth->setToolTip(kHijriHint);
     m_hijriDate
-        = makePictureLabel(this, "Hijri_Date_LBL", {31, 87, 101, 20}, 19, green, Qt::AlignCenter);
+        = makePictureLabel(this, "hijriDate", {31, 87, 101, 20}, 19, green, Qt::AlignCenter);
     m_hijriDate->setToolTip(kHijriHint);
 
     m_clock = new AnalogClock(this);
-    m_clock->setObjectName(QStringLiteral("LMDClock1"));
+    m_clock->setObjectName(QStringLiteral("analogClock"));
     m_clock->setGeometry(21, 114, 121, 97);
 
     for (int i = 0; i < 6; ++i) {
@@ -112,10 +113,10 @@ MainWindow::MainWindow(QWidget *parent)
         int pixelHeight;
         QColor colour;
     } indicator[4] = {
-        {"Lbl_Mada1", {235, 354, 203, 24}, kIndicatorPixelHeights[0], Qt::black},
-        {"Lbl_Mada2", {235, 378, 203, 24}, kIndicatorPixelHeights[1], green},
-        {"Lbl_Baqa1", {235, 406, 203, 24}, kIndicatorPixelHeights[2], Qt::black},
-        {"Lbl_Baqa2", {235, 430, 203, 24}, kIndicatorPixelHeights[3], green},
+        {"elapsedCaption", {235, 354, 203, 24}, kIndicatorPixelHeights[0], Qt::black},
+        {"elapsedWording", {235, 378, 203, 24}, kIndicatorPixelHeights[1], green},
+        {"remainingCaption", {235, 406, 203, 24}, kIndicatorPixelHeights[2], Qt::black},
+        {"remainingWording", {235, 430, 203, 24}, kIndicatorPixelHeights[3], green},
     };
     for (int i = 0; i < 4; ++i) {
         m_indicator[i] = makePictureLabel(this, indicator[i].name, indicator[i].geometry,
@@ -133,7 +134,7 @@ MainWindow::MainWindow(QWidget *parent)
     m_menu[kTimetableButton]->setFace({QStringLiteral("button_menu")});
 
     m_toggle = new ShapeButton(QStringLiteral("24"), 16, this);
-    m_toggle->setObjectName(QStringLiteral("LMDShapeButton2"));
+    m_toggle->setObjectName(QStringLiteral("clockModeButton"));
     m_toggle->setGeometry(40, 436, 89, 34);
     m_toggle->setFace({QStringLiteral("button_small")});
 

@@ -18,7 +18,7 @@ class ShapeButton;
 /// the weekday and Hijri-month pictures, the clock, the six times with their morning/evening
 /// letters, the four elapsed/remaining labels, the seven menu buttons and the clock toggle.
 /// It keeps no program state: the program hands it texts through MainWindowView, and its
-/// buttons are found by their object names ("LMDShapeButton1" ..) and connected by whoever
+/// buttons are found by their object names ("cityButton", ...) and connected by whoever
 /// runs the commands.
 class MainWindow final : public QWidget {
     Q_OBJECT
@@ -44,14 +44,15 @@ public:
     QLabel *weekdayImage() const { return m_weekday; }
     QLabel *hijriMonthImage() const { return m_hijriMonth; }
     QLabel *hijriDateLabel() const { return m_hijriDate; }
-    /// Lbl_Mada1, Lbl_Mada2, Lbl_Baqa1, Lbl_Baqa2.
+    /// Elapsed caption and wording, remaining caption and wording.
     const std::array<QLabel *, 4> &indicatorLabels() const { return m_indicator; }
     AnalogClock *clock() const { return m_clock; }
     ShapeButton *clockToggle() const { return m_toggle; }
-    /// The seven menu buttons, top to bottom (LMDShapeButton7, 3, 4, 8, 1, 5, 6).
+    /// The seven menu buttons, top to bottom (city, muezzin, timetable, Ramadan, options, about,
+    /// hide).
     const std::array<ShapeButton *, 7> &menuButtons() const { return m_menu; }
 
-    /// Gives the face picture of the timetable button (LMDShapeButton4) to the six other
+    /// Gives the face picture of the timetable button to the six other
     /// menu buttons.
     void shareButtonFace();
 

@@ -62,10 +62,12 @@ void MainWindowView::setClockToggleCaption(const std::string &caption)
     m_window.clockToggle()->setText(text(caption));
 }
 
-void MainWindowView::setIndicator(const std::string &mada1, const std::string &mada2,
-    const std::string &baqa1, const std::string &baqa2)
+void MainWindowView::setIndicator(const std::string &elapsedCaption,
+    const std::string &elapsedWording, const std::string &remainingCaption,
+    const std::string &remainingWording)
 {
-    const std::string *texts[4] = {&mada1, &mada2, &baqa1, &baqa2};
+    const std::string *texts[4]
+        = {&elapsedCaption, &elapsedWording, &remainingCaption, &remainingWording};
     for (int i = 0; i < 4; ++i) {
         QLabel *label = m_window.indicatorLabels()[i];
         // The durations come framed by a waw and 17 blanks on each side, wider than the

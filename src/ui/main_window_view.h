@@ -17,8 +17,8 @@ public:
     void setHijriDate(const std::string &text, int month) override;
     void setDayTimes(const DayTimeTexts &texts) override;
     void setClockToggleCaption(const std::string &caption) override;
-    void setIndicator(const std::string &mada1, const std::string &mada2, const std::string &baqa1,
-        const std::string &baqa2) override;
+    void setIndicator(const std::string &elapsedCaption, const std::string &elapsedWording,
+        const std::string &remainingCaption, const std::string &remainingWording) override;
     void setTitle(const std::string &title) override;
 
 private:

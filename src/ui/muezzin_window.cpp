@@ -24,11 +24,11 @@ struct MuezzinRow {
 };
 
 constexpr std::array<MuezzinRow, 5> kRows {{
-    {"RadioButton1", {216, 77}, "Label1", {34, 75, 183, 19}},
-    {"RadioButton2", {216, 107}, "Label2", {66, 105, 150, 19}},
-    {"RadioButton3", {216, 136}, "Label3", {72, 132, 145, 19}},
-    {"RadioButton4", {216, 166}, "Label4", {72, 160, 144, 25}},
-    {"RadioButton5", {216, 197}, "Label6", {78, 193, 137, 23}},
+    {"muezzinButton1", {216, 77}, "muezzinName1", {34, 75, 183, 19}},
+    {"muezzinButton2", {216, 107}, "muezzinName2", {66, 105, 150, 19}},
+    {"muezzinButton3", {216, 136}, "muezzinName3", {72, 132, 145, 19}},
+    {"muezzinButton4", {216, 166}, "muezzinName4", {72, 160, 144, 25}},
+    {"muezzinButton5", {216, 197}, "muezzinName5", {78, 193, 137, 23}},
 }};
 constexpr QSize kBoxSize {14, 15};
 
@@ -56,7 +56,7 @@ void PreviewButton::paintEvent(QPaintEvent *)
     painter.drawPixmap(rect(), picture(name, size(), devicePixelRatioF()));
 }
 
-TForm1::TForm1(AthanContext &context, const ButtonFace &face, QWidget *parent)
+MuezzinChooser::MuezzinChooser(AthanContext &context, const ButtonFace &face, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
     , m_choice(context)
 {
@@ -84,18 +84,18 @@ TForm1::TForm1(AthanContext &context, const ButtonFace &face, QWidget *parent)
     }
 
     m_rotation = new QCheckBox(this);
-    m_rotation->setObjectName(QStringLiteral("CheckBox1"));
+    m_rotation->setObjectName(QStringLiteral("rotationBox"));
     m_rotation->setGeometry(QRect({216, 230}, kBoxSize));
     m_rotation->setCursor(Qt::PointingHandCursor);
     m_rotation->setFocusPolicy(Qt::NoFocus);
     connect(m_rotation, &QCheckBox::toggled, this, [this](bool on) { m_choice.setRotation(on); });
     auto *rotationArea = new ClickArea(this);
-    rotationArea->setObjectName(QStringLiteral("Label5"));
+    rotationArea->setObjectName(QStringLiteral("rotationArea"));
     rotationArea->setGeometry(92, 228, 121, 25);
     connect(rotationArea, &ClickArea::clicked, m_rotation, &QCheckBox::toggle);
 
     m_preview = new PreviewButton(this);
-    m_preview->setObjectName(QStringLiteral("LMDShapeButton1"));
+    m_preview->setObjectName(QStringLiteral("previewButton"));
     m_preview->setGeometry(200, 265, 42, 35);
     connect(m_preview, &QAbstractButton::clicked, this, [this] {
         guarded([this] {
@@ -105,7 +105,7 @@ TForm1::TForm1(AthanContext &context, const ButtonFace &face, QWidget *parent)
     });
 
     m_ok = new ShapeButton(QStringLiteral("موافق"), 16, this);
-    m_ok->setObjectName(QStringLiteral("LMDShapeButton7"));
+    m_ok->setObjectName(QStringLiteral("okButton"));
     m_ok->setGeometry(91, 265, 94, 34);
     m_ok->setFace(face);
     connect(m_ok, &QAbstractButton::clicked, this, [this] {
@@ -118,23 +118,23 @@ TForm1::TForm1(AthanContext &context, const ButtonFace &face, QWidget *parent)
     centreOnScreen(*this);
 }
 
-void TForm1::showEvent(QShowEvent *event)
+void MuezzinChooser::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (m_shown)
         return;
     m_shown = true;
-    guarded([this] { FormShow(); });
+    guarded([this] { runShowSequence(); });
 }
 
-void TForm1::FormShow()
+void MuezzinChooser::runShowSequence()
 {
-    m_choice.FormShow();
+    m_choice.OnShown();
     m_rotation->setChecked(m_choice.rotation());
     showChoice();
 }
 
-void TForm1::select(int muezzin)
+void MuezzinChooser::select(int muezzin)
 {
     guarded([this, muezzin] {
         m_choice.Select(muezzin);
@@ -142,7 +142,7 @@ void TForm1::select(int muezzin)
     });
 }
 
-void TForm1::showChoice()
+void MuezzinChooser::showChoice()
 {
     const int checked = m_choice.checkedMuezzin();
     if (checked != 0)
@@ -150,7 +150,7 @@ void TForm1::showChoice()
     m_preview->setStopState(m_choice.previewStopState());
 }
 
-void TForm1::paintEvent(QPaintEvent *)
+void MuezzinChooser::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(
@@ -159,7 +159,7 @@ void TForm1::paintEvent(QPaintEvent *)
 
 void openMuezzinChooser(AthanContext &context, const ButtonFace &face, QWidget *parent)
 {
-    auto chooser = std::make_unique<TForm1>(context, face, parent);
+    auto chooser = std::make_unique<MuezzinChooser>(context, face, parent);
     chooser->exec();
 }
 

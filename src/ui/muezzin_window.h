@@ -33,14 +33,14 @@ private:
 
 /// The muezzin chooser: five muezzins, rotation, a preview of each recording, and OK, which
 /// stores the choice. Modal, created for each use.
-class TForm1 final : public QDialog {
+class MuezzinChooser final : public QDialog {
     Q_OBJECT
-    Q_DISABLE_COPY_MOVE(TForm1)
+    Q_DISABLE_COPY_MOVE(MuezzinChooser)
 
 public:
     static constexpr QSize kSize {255, 332};
 
-    TForm1(AthanContext &context, const ButtonFace &face, QWidget *parent = nullptr);
+    MuezzinChooser(AthanContext &context, const ButtonFace &face, QWidget *parent = nullptr);
 
     const MuezzinChoice &choice() const { return m_choice; }
 
@@ -49,7 +49,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void FormShow();
+    void runShowSequence();
     void select(int muezzin);
     void showChoice();
 

@@ -86,33 +86,33 @@ NoticeWindow::NoticeWindow(QWidget *parent)
     setPalette(palette);
 
     // The message face, under the panel.
-    m_label1 = makePictureLabel(
-        this, "Label1", QRect(20, 16, 180, 19), kLinePixelHeight, Qt::black, Qt::AlignCenter);
-    setFittedText(m_label1, kDesignLine1, kLinePixelHeight);
-    m_label2 = makePictureLabel(
-        this, "Label2", QRect(24, 40, 177, 19), kLinePixelHeight, Qt::black, Qt::AlignCenter);
-    m_messageOk = makeButton(this, "LMDShapeButton1", QRect(68, 79, 81, 35), kOk, 13);
+    m_firstLine = makePictureLabel(
+        this, "firstLine", QRect(20, 16, 180, 19), kLinePixelHeight, Qt::black, Qt::AlignCenter);
+    setFittedText(m_firstLine, kDesignLine1, kLinePixelHeight);
+    m_secondLine = makePictureLabel(
+        this, "secondLine", QRect(24, 40, 177, 19), kLinePixelHeight, Qt::black, Qt::AlignCenter);
+    m_messageOk = makeButton(this, "messageOkButton", QRect(68, 79, 81, 35), kOk, 13);
 
     // The picture face.
     m_panel = new QWidget(this);
-    m_panel->setObjectName(QStringLiteral("Panel2"));
+    m_panel->setObjectName(QStringLiteral("picturePanel"));
     m_panel->setGeometry(QRect(QPoint(0, 0), kDesignSize));
     auto *image = new QLabel(m_panel);
-    image->setObjectName(QStringLiteral("Image1"));
+    image->setObjectName(QStringLiteral("aboutPicture"));
     image->setGeometry(m_panel->rect());
     image->setScaledContents(true);
     image->setPixmap(aboutPictureWithAddresses(kDesignSize, devicePixelRatioF()));
 
     m_webArea = new HotArea(m_panel);
-    m_webArea->setObjectName(QStringLiteral("LMDSimpleLabel2"));
+    m_webArea->setObjectName(QStringLiteral("webAddressArea"));
     m_webArea->setGeometry(203, 218, 170, 19);
     m_emailArea = new HotArea(m_panel);
-    m_emailArea->setObjectName(QStringLiteral("LMDSimpleLabel1"));
+    m_emailArea->setObjectName(QStringLiteral("emailArea"));
     m_emailArea->setGeometry(184, 244, 207, 20);
 
-    m_helpButton = makeButton(m_panel, "LMDShapeButton2", QRect(68, 198, 94, 34), kHelp, 13);
+    m_helpButton = makeButton(m_panel, "helpButton", QRect(68, 198, 94, 34), kHelp, 13);
     m_helpButton->hide();
-    m_pictureOk = makeButton(m_panel, "LMDShapeButton7", QRect(68, 238, 94, 34), kOk, 13);
+    m_pictureOk = makeButton(m_panel, "pictureOkButton", QRect(68, 238, 94, 34), kOk, 13);
     m_pictureOk->hide();
 
     connect(m_messageOk, &QAbstractButton::clicked, this, &QDialog::accept);
@@ -139,12 +139,12 @@ void NoticeWindow::becomeNotice(
         // Lines of their own width are centred in the window: at their design places a wide
         // line would run past the window's right edge.
         const int left = (client.width() - lineWidth) / 2;
-        m_label1->setGeometry(left, m_label1->y(), lineWidth, m_label1->height());
-        m_label2->setGeometry(left, m_label2->y(), lineWidth, m_label2->height());
+        m_firstLine->setGeometry(left, m_firstLine->y(), lineWidth, m_firstLine->height());
+        m_secondLine->setGeometry(left, m_secondLine->y(), lineWidth, m_secondLine->height());
     }
 
-    setFittedText(m_label1, line1, kLinePixelHeight);
-    setFittedText(m_label2, line2, kLinePixelHeight);
+    setFittedText(m_firstLine, line1, kLinePixelHeight);
+    setFittedText(m_secondLine, line2, kLinePixelHeight);
     m_panel->hide();
     m_pictureOk->setVisible(true); // stays unseen inside the hidden panel
     centreOnScreen(*this);

@@ -12,7 +12,7 @@ class QWidget;
 namespace zelvan::ui {
 
 /// The notice and picture window (window class "TForm7"): 433 x 305, no border, on top of
-/// other windows, centred. Its picture face (the panel "Panel2" with the about picture, two
+/// other windows, centred. Its picture face (a panel with the about picture, two
 /// hot areas over the address lines and the hidden help and OK buttons) covers its message
 /// face (two centred lines and an OK button). As built it is in its design state, the
 /// picture face: the splash. Both OK buttons close it.
@@ -37,8 +37,8 @@ public:
     void becomeNotice(
         const QString &line1, const QString &line2, int outerWidth = 0, int lineWidth = 0);
 
-    QLabel *label1() const { return m_label1; }
-    QLabel *label2() const { return m_label2; }
+    QLabel *firstLine() const { return m_firstLine; }
+    QLabel *secondLine() const { return m_secondLine; }
     QWidget *picturePanel() const { return m_panel; }
     /// Hot areas over the picture's web-address and e-mail lines (the about window's links).
     QAbstractButton *webAddressArea() const { return m_webArea; }
@@ -49,8 +49,8 @@ public:
     QAbstractButton *messageOkButton() const { return m_messageOk; }
 
 private:
-    QLabel *m_label1 = nullptr;
-    QLabel *m_label2 = nullptr;
+    QLabel *m_firstLine = nullptr;
+    QLabel *m_secondLine = nullptr;
     QAbstractButton *m_messageOk = nullptr;
     QWidget *m_panel = nullptr;
     QAbstractButton *m_webArea = nullptr;

@@ -7,20 +7,20 @@
 namespace zelvan::ui {
 
 const QtTray::MenuItem QtTray::kMenuItems[14] = {
-    {"N2", "إستــعادة ..."},
-    {"N8", "المدينة  ..."},
-    {"N6", "المؤذن  ..."},
-    {"N9", "مواقيت  ..."},
-    {"N10", "شهر رمضان  ..."},
-    {"N5", "خيــــارات  ..."},
-    {"N3", "حول البرنامج ..."},
-    {"N7", "إيقاف الآذان"},
-    {"N11", "مسـاعـدة"},
-    {"N12", "ما الجديد ؟"},
-    {"N4", "-"},
-    {"N14", "إنشاء نسخة بورتابل"},
-    {"N13", "-"},
-    {"N1", "إنهــــاء"},
+    {"restoreItem", "إستــعادة ..."},
+    {"cityItem", "المدينة  ..."},
+    {"muezzinItem", "المؤذن  ..."},
+    {"timetableItem", "مواقيت  ..."},
+    {"ramadanItem", "شهر رمضان  ..."},
+    {"optionsItem", "خيــــارات  ..."},
+    {"aboutItem", "حول البرنامج ..."},
+    {"stopAthanItem", "إيقاف الآذان"},
+    {"helpItem", "مسـاعـدة"},
+    {"whatsNewItem", "ما الجديد ؟"},
+    {"portableCopySeparator", "-"},
+    {"portableCopyItem", "إنشاء نسخة بورتابل"},
+    {"exitSeparator", "-"},
+    {"exitItem", "إنهــــاء"},
 };
 
 QString trayText(const std::string &text)
@@ -43,7 +43,7 @@ QtTray::QtTray(QObject *parent)
     , m_menu(std::make_unique<QMenu>())
     , m_balloon(std::make_unique<BalloonPopup>())
 {
-    m_menu->setObjectName(QStringLiteral("PopupMenu1"));
+    m_menu->setObjectName(QStringLiteral("trayMenu"));
     m_menu->setLayoutDirection(Qt::RightToLeft);
     QFont menuFont(QStringLiteral("Noto Sans Arabic"));
     menuFont.setPixelSize(14);
@@ -62,7 +62,7 @@ QtTray::QtTray(QObject *parent)
         action->setObjectName(QString::fromLatin1(entry.name));
     }
     // The stop item waits for an athan to stop.
-    item(QStringLiteral("N7"))->setEnabled(false);
+    item(QStringLiteral("stopAthanItem"))->setEnabled(false);
 
     m_icon = new QSystemTrayIcon(programIcon(), this);
     m_icon->setContextMenu(m_menu.get());
@@ -109,7 +109,7 @@ void QtTray::showBalloon(const std::string &text, BalloonIcon icon, int seconds)
 
 void QtTray::setStopAthanEnabled(bool enabled)
 {
-    item(QStringLiteral("N7"))->setEnabled(enabled);
+    item(QStringLiteral("stopAthanItem"))->setEnabled(enabled);
 }
 
 } // namespace zelvan::ui

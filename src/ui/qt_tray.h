@@ -13,8 +13,8 @@ class QAction;
 
 namespace zelvan::ui {
 
-/// The notification-area icon: the program icon with its tooltip, the menu PopupMenu1
-/// on the right button, and balloons. Clicking or double-clicking the icon asks for the
+/// The notification-area icon: the program icon with its tooltip, the menu on the right
+/// button, and balloons. Clicking or double-clicking the icon asks for the
 /// window to be restored.
 class QtTray final : public QObject, public Tray {
     Q_OBJECT
@@ -40,7 +40,7 @@ public:
     static bool hostAvailable();
 
     QMenu *menu() const { return m_menu.get(); }
-    /// The menu item with that object name ("N1", ...); null for an unknown name.
+    /// The menu item with that object name ("exitItem", ...); null for an unknown name.
     QAction *item(const QString &name) const;
     QSystemTrayIcon *icon() const { return m_icon; }
     BalloonPopup *balloon() const { return m_balloon.get(); }

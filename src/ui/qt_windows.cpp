@@ -91,7 +91,7 @@ void QtWindows::showCannotShutDown(CannotShutDownForm form)
     // The notice is a courtesy: failing to show it leaves the program running as before.
     try {
         takeDown(WindowKind::CannotShutDown);
-        auto *notice = new TForm10(form, m_shell);
+        auto *notice = new CannotShutDownNotice(form, m_shell);
         notice->show();
     } catch (const std::exception &) {
     }

@@ -15,8 +15,8 @@
 
 namespace zelvan::ui {
 
-WindowCommands::WindowCommands(MainWindow &mainWindow, QtTray &tray, TChkFrm &exitConfirmation,
-    Windows &windows, ProgramCommands program, QObject *parent)
+WindowCommands::WindowCommands(MainWindow &mainWindow, QtTray &tray,
+    ExitConfirmation &exitConfirmation, Windows &windows, ProgramCommands program, QObject *parent)
     : QObject(parent)
     , m_main(mainWindow)
     , m_tray(tray)
@@ -38,27 +38,27 @@ WindowCommands::WindowCommands(MainWindow &mainWindow, QtTray &tray, TChkFrm &ex
     connect(&m_main, &QWidget::customContextMenuRequested, this,
         [this](const QPoint &at) { m_tray.menu()->popup(m_main.mapToGlobal(at)); });
 
-    connectButton("LMDShapeButton7", [this] { openStoreDialog(Dialog::CityMap); });
-    connectButton("LMDShapeButton3", [this] { openDialog(Dialog::Muezzin); });
-    connectButton("LMDShapeButton4", [this] { openStoreDialog(Dialog::MonthTimetable); });
-    connectButton("LMDShapeButton8", [this] { openStoreDialog(Dialog::RamadanTimetable); });
-    connectButton("LMDShapeButton1", [this] { openStoreDialog(Dialog::Options); });
-    connectButton("LMDShapeButton5", [this] { runAction(Action::About); });
+    connectButton("cityButton", [this] { openStoreDialog(Dialog::CityMap); });
+    connectButton("muezzinButton", [this] { openDialog(Dialog::Muezzin); });
+    connectButton("timetableButton", [this] { openStoreDialog(Dialog::MonthTimetable); });
+    connectButton("ramadanButton", [this] { openStoreDialog(Dialog::RamadanTimetable); });
+    connectButton("optionsButton", [this] { openStoreDialog(Dialog::Options); });
+    connectButton("aboutButton", [this] { runAction(Action::About); });
     // "خروج" closes the window, which hides the program; it does not end it.
-    connectButton("LMDShapeButton6", [this] { m_main.close(); });
+    connectButton("hideButton", [this] { m_main.close(); });
 
-    connectItem("N2", [this] { restore(); });
-    connectItem("N8", [this] { openDialog(Dialog::CityMap); });
-    connectItem("N6", [this] { openDialog(Dialog::Muezzin); });
-    connectItem("N9", [this] { openStoreDialog(Dialog::MonthTimetable); });
-    connectItem("N10", [this] { openStoreDialog(Dialog::RamadanTimetable); });
-    connectItem("N5", [this] { openStoreDialog(Dialog::Options); });
-    connectItem("N3", [this] { runAction(Action::About); });
-    connectItem("N7", [this] { runAction(Action::StopAthan); });
-    connectItem("N11", [this] { runAction(Action::Help); });
-    connectItem("N12", [this] { runAction(Action::WhatsNew); });
-    connectItem("N14", [this] { runAction(Action::PortableCopy); });
-    connectItem("N1", [this] { exitProgram(); });
+    connectItem("restoreItem", [this] { restore(); });
+    connectItem("cityItem", [this] { openDialog(Dialog::CityMap); });
+    connectItem("muezzinItem", [this] { openDialog(Dialog::Muezzin); });
+    connectItem("timetableItem", [this] { openStoreDialog(Dialog::MonthTimetable); });
+    connectItem("ramadanItem", [this] { openStoreDialog(Dialog::RamadanTimetable); });
+    connectItem("optionsItem", [this] { openStoreDialog(Dialog::Options); });
+    connectItem("aboutItem", [this] { runAction(Action::About); });
+    connectItem("stopAthanItem", [this] { runAction(Action::StopAthan); });
+    connectItem("helpItem", [this] { runAction(Action::Help); });
+    connectItem("whatsNewItem", [this] { runAction(Action::WhatsNew); });
+    connectItem("portableCopyItem", [this] { runAction(Action::PortableCopy); });
+    connectItem("exitItem", [this] { exitProgram(); });
 }
 
 WindowCommands::~WindowCommands()
@@ -97,7 +97,7 @@ void WindowCommands::setAction(Action action, std::function<void()> handler)
 
 ButtonFace WindowCommands::lentFace() const
 {
-    const auto *toggle = m_main.findChild<ShapeButton *>(QStringLiteral("LMDShapeButton2"));
+    const auto *toggle = m_main.findChild<ShapeButton *>(QStringLiteral("clockModeButton"));
     return toggle != nullptr ? toggle->face() : ButtonFace {QStringLiteral("button_small")};
 }
 
@@ -165,7 +165,7 @@ void WindowCommands::minimizeToTray()
 
 void WindowCommands::exitProgram()
 {
-    QAction *exitItem = m_tray.item(QStringLiteral("N1"));
+    QAction *exitItem = m_tray.item(QStringLiteral("exitItem"));
     exitItem->setEnabled(false);
     // The item comes back even when a step fails, so that the program can still be ended.
     struct Reenable {

@@ -15,7 +15,7 @@ namespace zelvan::ui {
 
 class MainWindow;
 class QtTray;
-class TChkFrm;
+class ExitConfirmation;
 
 /// What the window commands ask of the program object.
 struct ProgramCommands {
@@ -68,7 +68,7 @@ public:
 
     /// Takes over the main window's close and minimize handlers; its buttons are found by
     /// their object names.
-    WindowCommands(MainWindow &mainWindow, QtTray &tray, TChkFrm &exitConfirmation,
+    WindowCommands(MainWindow &mainWindow, QtTray &tray, ExitConfirmation &exitConfirmation,
         Windows &windows, ProgramCommands program, QObject *parent = nullptr);
     /// Gives the main window back its plain close and minimize.
     ~WindowCommands() override;
@@ -104,7 +104,7 @@ private:
 
     MainWindow &m_main;
     QtTray &m_tray;
-    TChkFrm &m_exitConfirmation;
+    ExitConfirmation &m_exitConfirmation;
     Windows &m_windows;
     ProgramCommands m_program;
     std::map<Dialog, DialogOpener> m_dialogs;

@@ -55,7 +55,7 @@ TEST_F(AthanEnd, ClosingTheWindowLetsTheSoundPlayOnAndItsEndFindsNoWindow)
 
 TEST_F(AthanEnd, StopItemStopsTheSoundKeepsTheWindowAndDisablesItself)
 {
-    N7Click(player, tray);
+    StopAthanFromTray(player, tray);
     EXPECT_FALSE(player.playing);
     EXPECT_TRUE(player.isOpen());
     EXPECT_TRUE(windows.exists(WindowKind::Athan));
@@ -67,7 +67,7 @@ TEST_F(AthanEnd, StopItemWithNothingOpenDoesNothing)
 {
     player.close();
     player.calls.clear();
-    N7Click(player, tray);
+    StopAthanFromTray(player, tray);
     EXPECT_TRUE(player.calls.empty());
     EXPECT_TRUE(tray.stopAthanEnabled);
 }
@@ -87,22 +87,22 @@ TEST_F(AthanEnd, NextPrayerReplacesTheSoundAndKeepsTheNewWindow)
 TEST_F(AthanEnd, EndOfAnyOtherSoundOnThePlayerAlsoReleasesTheWindow)
 {
     // A reminder recording that replaced the athan and played to its end.
-    PlayAdanFile(player, "After_A.mp3", athanEndHandler(windows, tray));
+    PlayAthanRecording(player, "After_A.mp3", athanEndHandler(windows, tray));
     EXPECT_TRUE(windows.exists(WindowKind::Athan));
     player.finish(true);
     EXPECT_FALSE(windows.exists(WindowKind::Athan));
 }
 
-TEST(AdanFiles, EveryShippedRecordingIsUsable)
+TEST(AthanRecordings, EveryShippedRecordingIsUsable)
 {
     const std::filesystem::path folder = ZELVAN_PROGRAM_DIR;
     int present = 0;
     for (int row = 1; row <= 6; ++row) {
-        const std::string name(AdanFiles[row - 1].name);
+        const std::string name(AthanRecordings[row - 1].name);
         if (!std::filesystem::exists(folder / name))
             continue;
         ++present;
-        EXPECT_TRUE(AdanFileUsable(row, folder)) << name;
+        EXPECT_TRUE(AthanRecordingUsable(row, folder)) << name;
     }
     if (present == 0)
         GTEST_SKIP() << "no recordings in the program folder";

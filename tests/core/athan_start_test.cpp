@@ -129,7 +129,7 @@ TEST_F(AthanStart, RecordingOfTheExcludedSizeOrMissingIsSilentlySkipped)
     EXPECT_TRUE(player.calls.empty());
 
     // One byte more than the excluded size plays.
-    giveRecording(2, AdanFiles[1].excludedSize + 1);
+    giveRecording(2, AthanRecordings[1].excludedSize + 1);
     start();
     EXPECT_EQ(player.played, Strings {"Adan2.mp3"});
 }

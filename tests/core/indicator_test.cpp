@@ -58,21 +58,21 @@ TEST(Indicator, PicksTheIntervalAndWordsBothDurations)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         ProgramState state = StateWith(c.fajrHour, c.fajrMinute);
-        chec(state, c.now);
-        EXPECT_EQ(state.baqa1, std::string("بقي على أذان ") + c.next);
+        ComputeIndicator(state, c.now);
+        EXPECT_EQ(state.remainingCaption, std::string("بقي على أذان ") + c.next);
         EXPECT_EQ(state.nextPrayerName, std::string(" ") + c.next + " ");
-        EXPECT_EQ(state.mada1, std::string("مضى على أذان ") + c.last);
+        EXPECT_EQ(state.elapsedCaption, std::string("مضى على أذان ") + c.last);
         EXPECT_EQ(state.wordings.remaining(), c.remaining);
         EXPECT_EQ(state.wordings.elapsed(), c.elapsed);
-        EXPECT_EQ(state.baqa2, kLeft + c.remaining + kRight);
-        EXPECT_EQ(state.mada2, kLeft + c.elapsed + kRight);
+        EXPECT_EQ(state.remainingWording, kLeft + c.remaining + kRight);
+        EXPECT_EQ(state.elapsedWording, kLeft + c.elapsed + kRight);
     }
 }
 
 TEST(Indicator, SummaryFramesBothLinesWithCarriageReturnsAndBlanks)
 {
     ProgramState state = StateWith(4, 30);
-    chec(state, At(12, 25, 30));
+    ComputeIndicator(state, At(12, 25, 30));
     EXPECT_EQ(IndicatorSummary(state),
         "\r  مضى على أذان الفجر 7 ساعات  و 55 دقيقة \r\r  بقي على أذان الظهر 5 دقائق   \r\r");
 }
@@ -80,8 +80,8 @@ TEST(Indicator, SummaryFramesBothLinesWithCarriageReturnsAndBlanks)
 TEST(Indicator, EachRunOverwritesTheLastOutputs)
 {
     ProgramState state = StateWith(4, 30);
-    chec(state, At(23, 0));
-    chec(state, At(12, 25, 30));
+    ComputeIndicator(state, At(23, 0));
+    ComputeIndicator(state, At(12, 25, 30));
     EXPECT_EQ(state.nextPrayerName, " الظهر ");
     EXPECT_EQ(state.wordings.remaining(), "5 دقائق ");
 }

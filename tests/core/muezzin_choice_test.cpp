@@ -24,10 +24,10 @@ TEST_F(MuezzinChooser, OpensOnTheStoredChoiceAndEndsAPlayingAthan)
 {
     store(keys::AdanNumber, "3");
     store(keys::AdanRotation, "1");
-    PlayAdanFile(player, "Adan1.mp3", athanEndHandler(windows, tray));
+    PlayAthanRecording(player, "Adan1.mp3", athanEndHandler(windows, tray));
     windows.openAthanWindow("العصر");
 
-    choice.FormShow();
+    choice.OnShown();
     EXPECT_EQ(choice.checkedMuezzin(), 3);
     EXPECT_TRUE(choice.rotation());
     EXPECT_FALSE(choice.previewStopState());
@@ -39,8 +39,8 @@ TEST_F(MuezzinChooser, StoredNumberNamingNoMuezzinChecksNothingAndIsWrittenBack)
 {
     store(keys::AdanNumber, "9");
     store(keys::AdanRotation, "0");
-    PlayAdanFile(player, "Adan1.mp3", {});
-    choice.FormShow();
+    PlayAthanRecording(player, "Adan1.mp3", {});
+    choice.OnShown();
     EXPECT_EQ(choice.checkedMuezzin(), 0);
     EXPECT_FALSE(choice.rotation());
     EXPECT_TRUE(player.playing);
@@ -52,7 +52,7 @@ TEST_F(MuezzinChooser, StoredNumberNamingNoMuezzinChecksNothingAndIsWrittenBack)
 
 TEST_F(MuezzinChooser, UnreadableOrMissingSettingsGiveAnEmptyChoice)
 {
-    choice.FormShow();
+    choice.OnShown();
     EXPECT_EQ(choice.selectedNumber(), "");
     EXPECT_FALSE(choice.rotation());
     choice.Ok();
@@ -63,13 +63,13 @@ TEST_F(MuezzinChooser, UnreadableOrMissingSettingsGiveAnEmptyChoice)
 TEST_F(MuezzinChooser, LongStoredNumberIsCutToFiveCharacters)
 {
     store(keys::AdanNumber, "المؤذن الأول");
-    choice.FormShow();
+    choice.OnShown();
     EXPECT_EQ(choice.selectedNumber(), "المؤذ");
 }
 
 TEST_F(MuezzinChooser, PreviewPlaysTheChosenMuezzinAndASecondClickStopsIt)
 {
-    choice.FormShow();
+    choice.OnShown();
     choice.Select(2);
     choice.TogglePreview();
     EXPECT_EQ(player.played, Strings {"Adan2.mp3"});
@@ -137,7 +137,7 @@ TEST_F(MuezzinChooser, OkWhilePreviewingWritesTheChoiceDisablesStopAndPlaysOn)
     store(keys::AdanNumber, "1");
     store(keys::AdanRotation, "0");
     tray.stopAthanEnabled = true;
-    choice.FormShow();
+    choice.OnShown();
     choice.Select(2);
     choice.toggleRotation();
     choice.TogglePreview();
@@ -153,7 +153,7 @@ TEST_F(MuezzinChooser, ClosingWithoutOkWritesNothing)
 {
     store(keys::AdanNumber, "1");
     const std::string before = zelvan::test::readBytes(settingsFile());
-    choice.FormShow();
+    choice.OnShown();
     choice.Select(3);
     choice.toggleRotation();
     EXPECT_EQ(zelvan::test::readBytes(settingsFile()), before);

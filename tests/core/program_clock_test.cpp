@@ -17,7 +17,7 @@ protected:
         program = std::make_unique<Program>(ProgramPorts {clock, athanPlayer, secondaryPlayer, tray,
                                                 folders.windows, power, shell, view},
             ProgramPaths {folders.programDir, folders.userDir});
-        program->FormShow();
+        program->RunShowSequence();
     }
     void tickSeconds(int count)
     {
@@ -52,7 +52,7 @@ TEST_F(ProgramClock, MinimizeBalloonIsTakenDownTenTicksLater)
 TEST_F(ProgramClock, MidnightReloadsTheDayAndRefreshesTheIndicator)
 {
     start(DateTime::fromCivil({2026, 3, 10, 23, 59, 57, 0}));
-    view.mada1.clear();
+    view.elapsedCaption.clear();
     tickSeconds(2);
     EXPECT_EQ(view.date, "2026/03/10");
     tickSeconds(1); // 00:00:00
@@ -60,8 +60,8 @@ TEST_F(ProgramClock, MidnightReloadsTheDayAndRefreshesTheIndicator)
     EXPECT_EQ(view.weekday, 4);
     EXPECT_EQ(
         program->state().lastLoadedDate, static_cast<int>(DateTime::fromDate(2026, 3, 11).value()));
-    EXPECT_EQ(view.mada1, "مضى على أذان العشاء");
-    EXPECT_EQ(view.baqa1, "بقي على أذان الفجر");
+    EXPECT_EQ(view.elapsedCaption, "مضى على أذان العشاء");
+    EXPECT_EQ(view.remainingCaption, "بقي على أذان الفجر");
     EXPECT_FALSE(program->store().isOpen());
     EXPECT_TRUE(folders.windows.errorReports.empty());
 }
@@ -96,12 +96,12 @@ TEST_F(ProgramClock, NoonAthanComesAtTodaysStoredTime)
     program->OnClockTick();
     tickSeconds(4);
     EXPECT_TRUE(folders.windows.athans.empty());
-    EXPECT_EQ(view.baqa1, "بقي على أذان الظهر");
+    EXPECT_EQ(view.remainingCaption, "بقي على أذان الظهر");
     tickSeconds(1);
     EXPECT_EQ(folders.windows.athans, std::vector<std::string> {"الظهر"});
     tickSeconds(1);
-    EXPECT_EQ(view.mada1, "مضى على أذان الظهر");
-    EXPECT_EQ(view.baqa1, "بقي على أذان العصر");
+    EXPECT_EQ(view.elapsedCaption, "مضى على أذان الظهر");
+    EXPECT_EQ(view.remainingCaption, "بقي على أذان العصر");
     EXPECT_EQ(program->state().nextPrayerName, " العصر ");
 }
 

@@ -62,7 +62,7 @@ protected:
 TEST_F(ProgramTest, FirstStartShowsBenghaziInTwelveHourForm)
 {
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
 
     EXPECT_EQ(view.city, "بنغازي");
     EXPECT_EQ(view.date, "2026/03/10");
@@ -79,8 +79,8 @@ TEST_F(ProgramTest, FirstStartShowsBenghaziInTwelveHourForm)
     EXPECT_EQ(view.times.letters[0], "ص"); // Fajr
     EXPECT_EQ(view.times.letters[5], "م"); // Isha
 
-    EXPECT_EQ(view.baqa1, "بقي على أذان الظهر");
-    EXPECT_EQ(view.mada1, "مضى على أذان الفجر");
+    EXPECT_EQ(view.remainingCaption, "بقي على أذان الظهر");
+    EXPECT_EQ(view.elapsedCaption, "مضى على أذان الفجر");
     ASSERT_GE(tray.toolTips.size(), 2u);
     EXPECT_EQ(tray.toolTips.front(),
         "\r         Zelvan      \r " + std::string(PublisherWebAddress()) + " \r");
@@ -101,7 +101,7 @@ TEST_F(ProgramTest, StoredCityAndTwentyFourHourFormAreUsed)
     store(keys::HoursHr, "12");
     store(keys::CityName, "طرابلس");
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
 
     EXPECT_EQ(view.city, "طرابلس");
     EXPECT_EQ(program->CurrentTableName(), "Tripoli");
@@ -121,7 +121,7 @@ TEST_F(ProgramTest, SummerShiftOutsideTheWindowMovesTheTimesAnHourEarlier)
     store(keys::SummerStartMonth, "4"); // 10 March lies outside 14 April .. 10 November
     store(keys::HoursHr, "12");
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
     const auto times = storedTimes(tuesdayMorning());
     EXPECT_EQ(view.times.times[2], FormatTime24(times[2] - 1.0 / 24, 2));
     EXPECT_EQ(program->state().today.Dahor, times[2] - 1.0 / 24);
@@ -131,7 +131,7 @@ TEST_F(ProgramTest, ClockToggleSwitchesTheFormAndIsRemembered)
 {
     {
         auto program = makeProgram();
-        program->FormShow();
+        program->RunShowSequence();
         const DayTimeTexts twelve = view.times;
         program->ToggleClockMode();
         EXPECT_EQ(view.toggle, "12");
@@ -147,7 +147,7 @@ TEST_F(ProgramTest, ClockToggleSwitchesTheFormAndIsRemembered)
         program->ToggleClockMode();
     }
     auto next = makeProgram();
-    next->FormShow();
+    next->RunShowSequence();
     EXPECT_EQ(view.toggle, "12");
     EXPECT_EQ(next->state().clockMode, ClockMode::TwentyFourHour);
 }
@@ -155,7 +155,7 @@ TEST_F(ProgramTest, ClockToggleSwitchesTheFormAndIsRemembered)
 TEST_F(ProgramTest, DialogRefreshesUseTheNewSettingsAtOnce)
 {
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
     const std::string todayHijri = view.hijri;
     program->liveSettings().Hijri_Def = 1;
     program->RefreshHijriDate();
@@ -174,7 +174,7 @@ TEST_F(ProgramTest, DialogRefreshesUseTheNewSettingsAtOnce)
 TEST_F(ProgramTest, StartupCountdownEndsOnTheSixthTick)
 {
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
     for (int tick = 1; tick <= 5; ++tick)
         EXPECT_FALSE(program->StartupCountdown()) << tick;
     EXPECT_TRUE(program->StartupCountdown());
@@ -183,7 +183,7 @@ TEST_F(ProgramTest, StartupCountdownEndsOnTheSixthTick)
 TEST_F(ProgramTest, MinimizeShowsTheIndicatorAsTooltipAndBalloon)
 {
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
     program->MinimizeToTray();
 
     const std::string summary = program->IndicatorSummary();
@@ -200,11 +200,11 @@ TEST_F(ProgramTest, MinimizeShowsTheIndicatorAsTooltipAndBalloon)
 TEST_F(ProgramTest, ActivationRefreshesTheIndicatorAtOnce)
 {
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
     clock.set(2026, 3, 10, 23, 0, 0);
-    program->FormActivate();
-    EXPECT_EQ(view.mada1, "مضى على أذان العشاء");
-    EXPECT_EQ(view.baqa1, "بقي على أذان الفجر");
+    program->OnWindowActivated();
+    EXPECT_EQ(view.elapsedCaption, "مضى على أذان العشاء");
+    EXPECT_EQ(view.remainingCaption, "بقي على أذان الفجر");
     EXPECT_EQ(tray.toolTips.back(), program->IndicatorSummary());
 }
 
@@ -214,7 +214,7 @@ TEST_F(ProgramTest, StartupSoundPlaysOnlyAtItsDeliveredSize)
     writeBytes(folders.programDir / "A_P.mp3", std::string(expected ? *expected + 1 : 1000, 'x'));
     {
         auto program = makeProgram();
-        program->FormShow();
+        program->RunShowSequence();
         EXPECT_TRUE(athanPlayer.played.empty());
         EXPECT_FALSE(view.times.times[0].empty()); // the rest of the start is the same
     }
@@ -222,7 +222,7 @@ TEST_F(ProgramTest, StartupSoundPlaysOnlyAtItsDeliveredSize)
         GTEST_SKIP() << "no start-up sound is delivered with this build";
     writeBytes(folders.programDir / "A_P.mp3", std::string(*expected, 'x'));
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
     EXPECT_EQ(athanPlayer.played, std::vector<std::string> {"A_P.mp3"});
     EXPECT_EQ(athanPlayer.calls.front(), "close");
 }
@@ -231,7 +231,7 @@ TEST_F(ProgramTest, UnusableStoreEndsTheProgramBeforeAnythingShows)
 {
     std::filesystem::remove(folders.packaged());
     auto program = makeProgram();
-    EXPECT_THROW(program->FormShow(), ProgramEndRequested);
+    EXPECT_THROW(program->RunShowSequence(), ProgramEndRequested);
     EXPECT_EQ(folders.windows.notices, std::vector<std::string> {kNotice});
     EXPECT_TRUE(view.city.empty());
     EXPECT_TRUE(view.times.times[0].empty());
@@ -242,18 +242,18 @@ TEST_F(ProgramTest, UnreadableSettingsFileIsReportedOnceAndTheStartGoesOn)
     // A folder where the settings file should be: it can be neither read nor replaced.
     std::filesystem::create_directories(settingsFilePath(folders.userDir));
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
     EXPECT_EQ(folders.windows.errorReports.size(), 1u);
     EXPECT_EQ(view.city, "بنغازي");
     EXPECT_EQ(view.toggle, "24");
     EXPECT_FALSE(view.times.times[0].empty());
-    EXPECT_EQ(view.baqa1, "بقي على أذان الظهر");
+    EXPECT_EQ(view.remainingCaption, "بقي على أذان الظهر");
 }
 
 TEST_F(ProgramTest, StoreDialogRunsWithTheStoreOpenAndClosesItAfter)
 {
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
     bool ranOpen = false;
     program->RunStoreDialog([&] { ranOpen = program->store().isOpen(); });
     EXPECT_TRUE(ranOpen);
@@ -267,7 +267,7 @@ TEST_F(ProgramTest, StoreDialogRunsWithTheStoreOpenAndClosesItAfter)
 TEST_F(ProgramTest, StoreThatCannotBeOpenedForADialogEndsTheProgram)
 {
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
     std::filesystem::remove(folders.working());
     bool ran = false;
     EXPECT_THROW(program->RunStoreDialog([&] { ran = true; }), ProgramEndRequested);
@@ -279,7 +279,7 @@ TEST_F(ProgramTest, ChangeOfDateReloadsTheDayWithoutBlanks)
 {
     store(keys::HoursHr, "12");
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
     const DateTime midnight = DateTime::fromDate(2026, 3, 11);
     clock.set(midnight);
     SchedulerHost &host = *program;
@@ -304,7 +304,7 @@ TEST_F(ProgramTest, UnreadableRowAtTheChangeOfDateKeepsYesterday)
 {
     alter(folders.packaged(), "UPDATE Benghazi SET Fajer = 2.25 WHERE Dsrch = '11/03'");
     auto program = makeProgram();
-    program->FormShow();
+    program->RunShowSequence();
     const TodayTimes yesterday = program->state().today;
     SchedulerHost &host = *program;
     EXPECT_THROW(host.ReloadDay(DateTime::fromDate(2026, 3, 11)), StoreError);

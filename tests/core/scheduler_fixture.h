@@ -45,7 +45,7 @@ public:
     void RunIndicator(DateTime now) override
     {
         ++indicatorRuns;
-        chec(m_state, now);
+        ComputeIndicator(m_state, now);
     }
     void EnableUpdateTimer() override { log.push_back("update timer"); }
 

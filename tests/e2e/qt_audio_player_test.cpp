@@ -1,6 +1,6 @@
 #include "platform/qt_audio_player.h"
 
-#include "core/athan/adan_files.h"
+#include "core/athan/athan_recordings.h"
 #include "core/expected_sizes.h"
 
 #include "support/temp_dir.h"
@@ -204,8 +204,8 @@ TEST(ShippedSounds, EveryFileDecodesWithAPlausibleLength)
 TEST(ShippedSounds, PassTheProgramsSizeChecks)
 {
     const std::filesystem::path folder = std::filesystem::current_path();
-    for (int row = 1; row <= static_cast<int>(AdanFiles.size()); ++row)
-        EXPECT_TRUE(AdanFileUsable(row, folder)) << "row " << row;
+    for (int row = 1; row <= static_cast<int>(AthanRecordings.size()); ++row)
+        EXPECT_TRUE(AthanRecordingUsable(row, folder)) << "row " << row;
     for (const char *name : {"A_P.mp3", "Before_A.mp3", "Before_H.mp3", "After_A.mp3",
              "After_H.mp3", "Tick.mp3", "Bird.mp3", "Water.mp3"}) {
         SCOPED_TRACE(name);

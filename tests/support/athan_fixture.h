@@ -3,8 +3,8 @@
 // A program folder with athan recordings, a settings file and fake ports, for the tests of the
 // athan window and the muezzin chooser.
 
-#include "core/athan/adan_files.h"
 #include "core/athan/athan_playback.h"
+#include "core/athan/athan_recordings.h"
 #include "core/settings/settings_store.h"
 #include "support/fake_ports.h"
 #include "support/temp_dir.h"
@@ -26,13 +26,16 @@ protected:
     /// A recording of row 1..6 that can be played (its size is not the excluded one).
     void giveRecording(int row, std::size_t size = 4096)
     {
-        writeBytes(program / std::string(AdanFiles[row - 1].name), std::string(size, 'x'));
+        writeBytes(program / std::string(AthanRecordings[row - 1].name), std::string(size, 'x'));
     }
     /// A recording of row 1..6 whose size is exactly the excluded one.
-    void giveExcludedRecording(int row) { giveRecording(row, AdanFiles[row - 1].excludedSize); }
+    void giveExcludedRecording(int row)
+    {
+        giveRecording(row, AthanRecordings[row - 1].excludedSize);
+    }
     void removeRecording(int row)
     {
-        std::filesystem::remove(program / std::string(AdanFiles[row - 1].name));
+        std::filesystem::remove(program / std::string(AthanRecordings[row - 1].name));
     }
 
     void store(const SettingKey &key, const std::string &text)

@@ -19,9 +19,9 @@ class AthanWindow : public AthanFixture {
 protected:
     void SetUp() override { store(keys::AdanNumber, "2"); }
 
-    ui::THasab *open(bool soundOff = false)
+    ui::AthanWindow *open(bool soundOff = false)
     {
-        auto *window = new ui::THasab(context,
+        auto *window = new ui::AthanWindow(context,
             {QStringLiteral("الظهر"), QStringLiteral("رأس لانوف"), soundOff,
                 ui::ButtonFace {QStringLiteral("button_small")}});
         m_window = window;
@@ -38,25 +38,25 @@ protected:
     }
     void TearDown() override { delete m_window.data(); }
 
-    QPointer<ui::THasab> m_window;
+    QPointer<ui::AthanWindow> m_window;
 };
 
 TEST_F(AthanWindow, AnnouncesThePrayerAndCityAndStartsTheAthan)
 {
-    ui::THasab *window = open();
+    ui::AthanWindow *window = open();
     EXPECT_EQ(window->objectName(), "THasab");
     EXPECT_EQ(window->windowRole(), "THasab");
     EXPECT_EQ(window->size(), QSize(381, 320));
     EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(window->windowTitle().trimmed().isEmpty());
-    EXPECT_EQ(text("Label1"), "حان الأن موعد أذان");
-    EXPECT_EQ(text("Label2"), "الظهر");
-    EXPECT_EQ(text("Label3"), "حسب توقيت مدينة ");
-    EXPECT_EQ(text("Label4"), "رأس لانوف");
-    EXPECT_FALSE(window->findChild<QLabel *>("ImageSndOff")->isVisible());
+    EXPECT_EQ(text("prayerCaption"), "حان الأن موعد أذان");
+    EXPECT_EQ(text("prayerName"), "الظهر");
+    EXPECT_EQ(text("cityCaption"), "حسب توقيت مدينة ");
+    EXPECT_EQ(text("cityName"), "رأس لانوف");
+    EXPECT_FALSE(window->findChild<QLabel *>("soundOffPicture")->isVisible());
 
-    auto *band = window->findChild<ui::ScrollBand *>("LMDScrollText1");
+    auto *band = window->findChild<ui::ScrollBand *>("supplicationBand");
     EXPECT_EQ(band->text(),
         "قال رسول الله - صلى الله عليه وسلم - : من قال حين يسمع النداء : اللهم رب هذه الدعوة "
         "التامة ، والصلاة القائمة ، آت محمدا الوسيلة والفضيلة ، وابعثه مقاماً محموداً الذي "
@@ -72,15 +72,15 @@ TEST_F(AthanWindow, AnnouncesThePrayerAndCityAndStartsTheAthan)
 
 TEST_F(AthanWindow, SoundOffShowsTheCrossedOutLoudspeakerAndPlaysNothing)
 {
-    ui::THasab *window = open(/*soundOff=*/true);
-    EXPECT_TRUE(window->findChild<QLabel *>("ImageSndOff")->isVisible());
+    ui::AthanWindow *window = open(/*soundOff=*/true);
+    EXPECT_TRUE(window->findChild<QLabel *>("soundOffPicture")->isVisible());
     EXPECT_TRUE(player.calls.empty());
     EXPECT_TRUE(tray.stopAthanEnabled);
 }
 
 TEST_F(AthanWindow, EnterClosesAndReleasesTheWindowWhileTheAthanPlaysOn)
 {
-    ui::THasab *window = open();
+    ui::AthanWindow *window = open();
     QTest::keyClick(window, Qt::Key_Escape);
     QTest::keyClick(window, Qt::Key_Space);
     releaseClosedWindows();
@@ -98,8 +98,8 @@ TEST_F(AthanWindow, EnterClosesAndReleasesTheWindowWhileTheAthanPlaysOn)
 
 TEST_F(AthanWindow, OkClosesAndReleasesTheWindowWhileTheAthanPlaysOn)
 {
-    ui::THasab *window = open();
-    QTest::mouseClick(window->findChild<QAbstractButton *>("LMDShapeButton1"), Qt::LeftButton);
+    ui::AthanWindow *window = open();
+    QTest::mouseClick(window->findChild<QAbstractButton *>("okButton"), Qt::LeftButton);
     releaseClosedWindows();
     EXPECT_TRUE(m_window.isNull());
     EXPECT_TRUE(player.playing);

@@ -20,7 +20,7 @@ protected:
     {
         store(keys::AdanNumber, "1");
         auto *city = new QLabel(QStringLiteral("طرابلس"), &mainWindow);
-        city->setObjectName(QStringLiteral("Label1"));
+        city->setObjectName(QStringLiteral("cityName"));
         qtWindows.setAthanWindowFactory(
             ui::athanWindowFactory(qtContext, mainWindow, [this] { return soundOff; }));
     }
@@ -43,7 +43,7 @@ TEST_F(AthanWiring, WindowShowsTheMainWindowsCityAndGoesWhenTheRecordingEnds)
     qtWindows.openAthanWindow("الظهر");
     QWidget *window = athanWindow();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("Label4"))->text(), "طرابلس");
+    EXPECT_EQ(window->findChild<QLabel *>(QStringLiteral("cityName"))->text(), "طرابلس");
     EXPECT_EQ(player.played, std::vector<std::string> {"Adan1.mp3"});
 
     tray.stopAthanEnabled = false;
@@ -59,7 +59,7 @@ TEST_F(AthanWiring, NextAthanReplacesTheSoundWithoutReleasingTheNewWindow)
     qtWindows.openAthanWindow("العصر");
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_NE(athanWindow(), nullptr);
-    EXPECT_EQ(athanWindow()->findChild<QLabel *>(QStringLiteral("Label2"))->text(), "العصر");
+    EXPECT_EQ(athanWindow()->findChild<QLabel *>(QStringLiteral("prayerName"))->text(), "العصر");
     EXPECT_EQ(player.played.size(), 2u);
 }
 
@@ -79,7 +79,7 @@ TEST_F(AthanWiring, SoundOffIsAskedWhenTheWindowOpens)
     soundOff = true;
     qtWindows.openAthanWindow("المغرب");
     ASSERT_NE(athanWindow(), nullptr);
-    EXPECT_TRUE(athanWindow()->findChild<QLabel *>(QStringLiteral("ImageSndOff"))->isVisible());
+    EXPECT_TRUE(athanWindow()->findChild<QLabel *>(QStringLiteral("soundOffPicture"))->isVisible());
     EXPECT_TRUE(player.played.empty());
 }
 

@@ -14,7 +14,7 @@
 namespace zelvan::test {
 namespace {
 
-using ui::TForm10;
+using ui::CannotShutDownNotice;
 
 void processDeletions()
 {
@@ -28,7 +28,7 @@ TEST(CannotShutDownNotice, DesignFormShowsThePictureAndTheLinkFailureFormTheText
         {CannotShutDownForm::Design, CannotShutDownForm::Failure}) {
         const bool design = form == CannotShutDownForm::Design;
         SCOPED_TRACE(design ? "design" : "failure");
-        auto *notice = new TForm10(form, shell);
+        auto *notice = new CannotShutDownNotice(form, shell);
         notice->show();
         EXPECT_EQ(notice->objectName(), QStringLiteral("TForm10"));
         EXPECT_EQ(notice->size(), QSize(333, 145));
@@ -37,8 +37,8 @@ TEST(CannotShutDownNotice, DesignFormShowsThePictureAndTheLinkFailureFormTheText
         EXPECT_TRUE(notice->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(notice->isModal());
 
-        auto *link = notice->findChild<ui::ClickArea *>(QStringLiteral("Label2"));
-        auto *text = notice->findChild<QLabel *>(QStringLiteral("Label1"));
+        auto *link = notice->findChild<ui::ClickArea *>(QStringLiteral("helpLink"));
+        auto *text = notice->findChild<QLabel *>(QStringLiteral("failureText"));
         ASSERT_NE(link, nullptr);
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(link->isVisible(), design);
@@ -54,7 +54,7 @@ TEST(CannotShutDownNotice, DesignFormShowsThePictureAndTheLinkFailureFormTheText
         const QColor linkWords = face.pixelColor(link->geometry().center());
         EXPECT_EQ(linkWords != face.pixelColor(40, 120), design);
 
-        QPointer<TForm10> alive = notice;
+        QPointer<CannotShutDownNotice> alive = notice;
         notice->close();
         processDeletions();
         EXPECT_TRUE(alive.isNull()) << "closing destroys it";
@@ -67,9 +67,10 @@ TEST(CannotShutDownNotice, LinkOpensTheHibernationHelpAndClosesTheNotice)
     for (const bool shellFails : {false, true}) {
         FakeShell shell;
         shell.fail = shellFails;
-        QPointer<TForm10> notice = new TForm10(CannotShutDownForm::Design, shell);
+        QPointer<CannotShutDownNotice> notice
+            = new CannotShutDownNotice(CannotShutDownForm::Design, shell);
         notice->show();
-        auto *link = notice->findChild<ui::ClickArea *>(QStringLiteral("Label2"));
+        auto *link = notice->findChild<ui::ClickArea *>(QStringLiteral("helpLink"));
         QTest::mouseClick(link, Qt::LeftButton);
         ASSERT_EQ(shell.opened.size(), 1u);
         EXPECT_EQ(shell.opened[0], "Help/Readme.htm");
@@ -81,7 +82,8 @@ TEST(CannotShutDownNotice, LinkOpensTheHibernationHelpAndClosesTheNotice)
 TEST(CannotShutDownNotice, EscapeClosesAndDestroysIt)
 {
     FakeShell shell;
-    QPointer<TForm10> notice = new TForm10(CannotShutDownForm::Failure, shell);
+    QPointer<CannotShutDownNotice> notice
+        = new CannotShutDownNotice(CannotShutDownForm::Failure, shell);
     notice->show();
     QTest::keyClick(notice, Qt::Key_Escape);
     processDeletions();

@@ -14,11 +14,11 @@
 namespace zelvan::test {
 namespace {
 
-using ui::TChkFrm;
+using ui::ExitConfirmation;
 
 TEST(ExitConfirmation, HasItsFrameQuestionAndButtons)
 {
-    TChkFrm form;
+    ExitConfirmation form;
     EXPECT_EQ(form.objectName(), QStringLiteral("TChkFrm"));
     EXPECT_EQ(form.size(), QSize(240, 130));
     EXPECT_TRUE(form.windowTitle().isEmpty());
@@ -27,7 +27,7 @@ TEST(ExitConfirmation, HasItsFrameQuestionAndButtons)
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
 
-    auto *question = form.findChild<QLabel *>(QStringLiteral("Label11"));
+    auto *question = form.findChild<QLabel *>(QStringLiteral("question"));
     ASSERT_NE(question, nullptr);
     EXPECT_EQ(question->text(), QStringLiteral("مـوافـق على إنهـاء الـبرنـامـج"));
     EXPECT_EQ(question->geometry(), QRect(16, 29, 208, 29));
@@ -36,10 +36,10 @@ TEST(ExitConfirmation, HasItsFrameQuestionAndButtons)
     EXPECT_LE(QFontMetrics(question->font()).horizontalAdvance(question->text()), 208)
         << "the whole question shows";
 
-    EXPECT_EQ(form.yesButton()->objectName(), QStringLiteral("LMDShapeButton2"));
+    EXPECT_EQ(form.yesButton()->objectName(), QStringLiteral("yesButton"));
     EXPECT_EQ(form.yesButton()->text(), QStringLiteral("نعم"));
     EXPECT_EQ(form.yesButton()->geometry(), QRect(129, 80, 94, 34));
-    EXPECT_EQ(form.noButton()->objectName(), QStringLiteral("LMDShapeButton1"));
+    EXPECT_EQ(form.noButton()->objectName(), QStringLiteral("noButton"));
     EXPECT_EQ(form.noButton()->text(), QStringLiteral("لا"));
     EXPECT_EQ(form.noButton()->geometry(), QRect(17, 80, 94, 34));
     EXPECT_EQ(form.noButton()->font().pixelSize(), 16);
@@ -48,7 +48,7 @@ TEST(ExitConfirmation, HasItsFrameQuestionAndButtons)
 
 TEST(ExitConfirmation, NoLeavesTheExitUnconfirmedYesConfirmsItForGood)
 {
-    TChkFrm form;
+    ExitConfirmation form;
     QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.noButton(), Qt::LeftButton); });
     form.exec();
     EXPECT_FALSE(form.isVisible());
@@ -66,14 +66,14 @@ TEST(ExitConfirmation, NoLeavesTheExitUnconfirmedYesConfirmsItForGood)
 
 TEST(ExitConfirmation, MarksTheRunningCopyFromItsFirstShowingOn)
 {
-    TChkFrm form;
-    QSignalSpy firstShown(&form, &TChkFrm::firstShown);
+    ExitConfirmation form;
+    QSignalSpy firstShown(&form, &ExitConfirmation::firstShown);
     EXPECT_FALSE(form.hasBeenShown()) << "built hidden at start-up";
 
-    QTimer::singleShot(0, &form, &TChkFrm::reject);
+    QTimer::singleShot(0, &form, &ExitConfirmation::reject);
     form.exec();
     EXPECT_TRUE(form.hasBeenShown());
-    QTimer::singleShot(0, &form, &TChkFrm::reject);
+    QTimer::singleShot(0, &form, &ExitConfirmation::reject);
     form.exec();
     EXPECT_TRUE(form.hasBeenShown()) << "stays marked while hidden";
     EXPECT_EQ(firstShown.count(), 1);

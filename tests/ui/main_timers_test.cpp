@@ -1,5 +1,5 @@
-// The main window's timers: Timer2 fires just past each whole second and keeps going when a
-// tick fails; Timer3 counts down and stops once the countdown says it is over.
+// The main window's timers: the second timer fires just past each whole second and keeps going when
+// a tick fails; the start-up timer counts down and stops once the countdown says it is over.
 #include "ui/main_timers.h"
 
 #include <QElapsedTimer>
@@ -37,22 +37,22 @@ TEST(MainTimers, TicksLandEachInItsOwnSecondAndCountdownStopsWhenOver)
         .countdownTick = [&countdownTicks] { return ++countdownTicks == 2; },
         .countdownDone = [&done] { ++done; },
     });
-    EXPECT_EQ(timers.timer2().objectName(), "Timer2");
-    EXPECT_EQ(timers.timer3().objectName(), "Timer3");
-    EXPECT_EQ(timers.timer3().interval(), 1000);
+    EXPECT_EQ(timers.secondTimer().objectName(), "secondTimer");
+    EXPECT_EQ(timers.startupTimer().objectName(), "startupTimer");
+    EXPECT_EQ(timers.startupTimer().interval(), 1000);
 
     timers.start();
     QTest::qWait(3300);
     EXPECT_EQ(countdownTicks, 2);
     EXPECT_EQ(done, 1);
-    EXPECT_FALSE(timers.timer3().isActive());
+    EXPECT_FALSE(timers.startupTimer().isActive());
 
     ASSERT_GE(secondsSeen.size(), 2u);
     for (std::size_t i = 1; i < secondsSeen.size(); ++i)
         EXPECT_GT(secondsSeen[i], secondsSeen[i - 1]);
 
     timers.stopScheduler();
-    EXPECT_FALSE(timers.timer2().isActive());
+    EXPECT_FALSE(timers.secondTimer().isActive());
 }
 
 } // namespace

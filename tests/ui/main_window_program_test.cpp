@@ -30,7 +30,7 @@ protected:
         QObject::connect(window.clockToggle(), &QAbstractButton::clicked,
             [this] { program->ToggleClockMode(); });
         window.show();
-        program->FormShow();
+        program->RunShowSequence();
     }
 
     StoreFolders folders;

@@ -38,21 +38,21 @@ TEST(MainWindow, ControlsSitAtTheirPlaces)
     EXPECT_TRUE(window.windowTitle().startsWith("Zelvan - الإصدار الثالث 3.3   - "));
 
     const Place places[] = {
-        {"Label1", {277, 105, 118, 48}},
-        {"Label2", {31, 31, 101, 20}},
-        {"Dy_Img", {47, 3, 71, 31}},
-        {"Mt_IM", {35, 59, 98, 32}},
-        {"Hijri_Date_LBL", {31, 87, 101, 20}},
-        {"LMDClock1", {21, 114, 121, 97}},
-        {"alfj", {32, 223, 51, 20}},
-        {"ales", {32, 401, 51, 20}},
-        {"Label16", {5, 223, 24, 27}},
-        {"Label21", {5, 401, 24, 27}},
-        {"Lbl_Mada1", {235, 354, 203, 24}},
-        {"Lbl_Baqa2", {235, 430, 203, 24}},
-        {"LMDShapeButton7", {524, 117, 104, 45}},
-        {"LMDShapeButton6", {524, 422, 104, 45}},
-        {"LMDShapeButton2", {40, 436, 89, 34}},
+        {"cityName", {277, 105, 118, 48}},
+        {"gregorianDate", {31, 31, 101, 20}},
+        {"weekdayPicture", {47, 3, 71, 31}},
+        {"hijriMonthPicture", {35, 59, 98, 32}},
+        {"hijriDate", {31, 87, 101, 20}},
+        {"analogClock", {21, 114, 121, 97}},
+        {"fajrTime", {32, 223, 51, 20}},
+        {"ishaTime", {32, 401, 51, 20}},
+        {"fajrLetter", {5, 223, 24, 27}},
+        {"ishaLetter", {5, 401, 24, 27}},
+        {"elapsedCaption", {235, 354, 203, 24}},
+        {"remainingWording", {235, 430, 203, 24}},
+        {"cityButton", {524, 117, 104, 45}},
+        {"hideButton", {524, 422, 104, 45}},
+        {"clockModeButton", {40, 436, 89, 34}},
     };
     for (const Place &p : places) {
         const auto *control = window.findChild<QWidget *>(QString::fromLatin1(p.name));
@@ -60,21 +60,20 @@ TEST(MainWindow, ControlsSitAtTheirPlaces)
         EXPECT_EQ(control->geometry(), p.geometry) << p.name;
     }
 
-    const auto *city = window.findChild<QLabel *>("Label1");
+    const auto *city = window.findChild<QLabel *>("cityName");
     EXPECT_EQ(city->text(), "بنغازي");
     EXPECT_EQ(city->font().pixelSize(), 24);
     EXPECT_TRUE(city->font().bold());
-    const auto *fajr = window.findChild<QLabel *>("alfj");
+    const auto *fajr = window.findChild<QLabel *>("fajrTime");
     EXPECT_EQ(fajr->text(), "00:00");
     EXPECT_EQ(fajr->palette().color(QPalette::WindowText), QColor(33, 105, 33));
     EXPECT_EQ(fajr->font().pixelSize(), 19);
-    EXPECT_EQ(window.findChild<QLabel *>("Lbl_Mada2")->font().pixelSize(), 21);
+    EXPECT_EQ(window.findChild<QLabel *>("elapsedWording")->font().pixelSize(), 21);
 
-    const char *captions[][2]
-        = {{"LMDShapeButton7", "المدينـــة"}, {"LMDShapeButton3", "المـــــؤذن"},
-            {"LMDShapeButton4", "مـواقيــت"}, {"LMDShapeButton8", "شهر رمضـان"},
-            {"LMDShapeButton1", "خيارات"}, {"LMDShapeButton5", "حول البرنامج"},
-            {"LMDShapeButton6", "خروج"}, {"LMDShapeButton2", "24"}};
+    const char *captions[][2] = {{"cityButton", "المدينـــة"}, {"muezzinButton", "المـــــؤذن"},
+        {"timetableButton", "مـواقيــت"}, {"ramadanButton", "شهر رمضـان"},
+        {"optionsButton", "خيارات"}, {"aboutButton", "حول البرنامج"}, {"hideButton", "خروج"},
+        {"clockModeButton", "24"}};
     for (const auto &c : captions) {
         const auto *button = window.findChild<QAbstractButton *>(QString::fromLatin1(c[0]));
         ASSERT_NE(button, nullptr) << c[0];
@@ -86,10 +85,9 @@ TEST(MainWindow, ControlsSitAtTheirPlaces)
 TEST(MainWindow, SixMenuButtonsTakeTheTimetableButtonsFace)
 {
     MainWindow window;
-    const auto *timetable = window.findChild<ui::ShapeButton *>("LMDShapeButton4");
+    const auto *timetable = window.findChild<ui::ShapeButton *>("timetableButton");
     ASSERT_FALSE(timetable->face().pictureName.isEmpty());
-    EXPECT_TRUE(
-        window.findChild<ui::ShapeButton *>("LMDShapeButton7")->face().pictureName.isEmpty());
+    EXPECT_TRUE(window.findChild<ui::ShapeButton *>("cityButton")->face().pictureName.isEmpty());
 
     window.shareButtonFace();
     for (const ui::ShapeButton *button : window.menuButtons())

@@ -22,7 +22,7 @@ protected:
     {
         store(keys::AdanNumber, "3");
         store(keys::AdanRotation, "1");
-        chooser = std::make_unique<ui::TForm1>(
+        chooser = std::make_unique<ui::MuezzinChooser>(
             context, ui::ButtonFace {QStringLiteral("button_small")});
         chooser->show();
     }
@@ -31,9 +31,9 @@ protected:
         return chooser->findChild<T *>(QString::fromLatin1(name));
     }
     void click(const char *name) const { QTest::mouseClick(child(name), Qt::LeftButton); }
-    QString previewToolTip() const { return child("LMDShapeButton1")->toolTip(); }
+    QString previewToolTip() const { return child("previewButton")->toolTip(); }
 
-    std::unique_ptr<ui::TForm1> chooser;
+    std::unique_ptr<ui::MuezzinChooser> chooser;
 };
 
 TEST_F(MuezzinWindow, OpensOnTheStoredChoice)
@@ -42,41 +42,41 @@ TEST_F(MuezzinWindow, OpensOnTheStoredChoice)
     EXPECT_EQ(chooser->windowRole(), "TForm1");
     EXPECT_EQ(chooser->size(), QSize(255, 332));
     EXPECT_FALSE(chooser->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(child<QRadioButton>("RadioButton3")->isChecked());
-    EXPECT_TRUE(child<QCheckBox>("CheckBox1")->isChecked());
+    EXPECT_TRUE(child<QRadioButton>("muezzinButton3")->isChecked());
+    EXPECT_TRUE(child<QCheckBox>("rotationBox")->isChecked());
     EXPECT_EQ(previewToolTip(), " تشغيل ");
 }
 
 TEST_F(MuezzinWindow, PreviewToggleWithSelectionWhilePreviewing)
 {
-    click("Label2"); // the name of muezzin 2
-    EXPECT_TRUE(child<QRadioButton>("RadioButton2")->isChecked());
+    click("muezzinName2"); // the name of muezzin 2
+    EXPECT_TRUE(child<QRadioButton>("muezzinButton2")->isChecked());
 
-    click("LMDShapeButton1");
+    click("previewButton");
     EXPECT_EQ(previewToolTip(), " إيقاف ");
     EXPECT_EQ(player.played, std::vector<std::string> {"Adan2.mp3"});
     EXPECT_TRUE(player.playing);
-    click("LMDShapeButton1");
+    click("previewButton");
     EXPECT_EQ(previewToolTip(), " تشغيل ");
     EXPECT_FALSE(player.playing);
 
-    click("LMDShapeButton1");
-    click("RadioButton4");
-    EXPECT_TRUE(child<QRadioButton>("RadioButton4")->isChecked());
-    EXPECT_FALSE(child<QRadioButton>("RadioButton2")->isChecked());
+    click("previewButton");
+    click("muezzinButton4");
+    EXPECT_TRUE(child<QRadioButton>("muezzinButton4")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>("muezzinButton2")->isChecked());
     EXPECT_EQ(previewToolTip(), " تشغيل ");
     EXPECT_FALSE(player.playing);
 }
 
 TEST_F(MuezzinWindow, RotationTextTogglesRotationAndOkStoresTheChoice)
 {
-    click("Label6"); // the name of muezzin 5
-    click("Label5"); // "الأذان بالتناوب"
-    EXPECT_FALSE(child<QCheckBox>("CheckBox1")->isChecked());
-    click("LMDShapeButton1");
+    click("muezzinName5"); // the name of muezzin 5
+    click("rotationArea"); // "الأذان بالتناوب"
+    EXPECT_FALSE(child<QCheckBox>("rotationBox")->isChecked());
+    click("previewButton");
     tray.stopAthanEnabled = true;
 
-    click("LMDShapeButton7");
+    click("okButton");
     EXPECT_EQ(chooser->result(), QDialog::Accepted);
     EXPECT_FALSE(chooser->isVisible());
     EXPECT_EQ(stored(keys::AdanNumber), "5");

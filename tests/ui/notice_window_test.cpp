@@ -31,7 +31,7 @@ TEST(NoticeWindow, DesignStateIsThePictureFace)
     EXPECT_EQ(splash.webAddressArea()->geometry(), QRect(203, 218, 170, 19));
     EXPECT_EQ(splash.emailArea()->geometry(), QRect(184, 244, 207, 20));
     EXPECT_EQ(splash.webAddressArea()->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(splash.label1()->text(), "توجد نسخة من البرنامج تعمل حالياً");
+    EXPECT_EQ(splash.firstLine()->text(), "توجد نسخة من البرنامج تعمل حالياً");
 }
 
 struct NoticeCase {
@@ -53,10 +53,10 @@ TEST(NoticeWindow, NoticeShowsTheMessageFaceAtItsOuterSize)
             "تأكد من ضبط التاريخ", "مثلاً :  من شهر مارس إلى أكتوبر", c.outerWidth, c.lineWidth);
         notice->show();
         EXPECT_EQ(notice->size(), c.clientSize) << c.outerWidth;
-        EXPECT_EQ(notice->label1()->geometry(), c.label1);
-        EXPECT_EQ(notice->label2()->geometry(), c.label2);
-        EXPECT_EQ(notice->label1()->text(), "تأكد من ضبط التاريخ");
-        EXPECT_EQ(notice->label2()->text(), "مثلاً :  من شهر مارس إلى أكتوبر");
+        EXPECT_EQ(notice->firstLine()->geometry(), c.label1);
+        EXPECT_EQ(notice->secondLine()->geometry(), c.label2);
+        EXPECT_EQ(notice->firstLine()->text(), "تأكد من ضبط التاريخ");
+        EXPECT_EQ(notice->secondLine()->text(), "مثلاً :  من شهر مارس إلى أكتوبر");
         EXPECT_FALSE(notice->picturePanel()->isVisible());
         EXPECT_TRUE(notice->messageOkButton()->isVisible());
         EXPECT_EQ(notice->messageOkButton()->text(), "موافق");
@@ -75,7 +75,7 @@ TEST(NoticeWindow, ShowNoticeIsModalAndReturnsWhenOkIsPressed)
         auto *notice = qobject_cast<NoticeWindow *>(QApplication::activeModalWidget());
         if (!notice)
             return;
-        sawModal = notice->isModal() && notice->label1()->text() == "سطر أول";
+        sawModal = notice->isModal() && notice->firstLine()->text() == "سطر أول";
         notice->messageOkButton()->click();
     });
     ui::ShowNotice("سطر أول", "");

@@ -56,18 +56,20 @@ TEST(QtWindows, CannotShutDownNoticeReplacesAnEarlierOne)
     windows.showCannotShutDown(CannotShutDownForm::Design);
     processDeletions();
     ASSERT_TRUE(windows.exists(WindowKind::CannotShutDown));
-    auto *first = qobject_cast<ui::TForm10 *>(QtWindows::findWindow(QStringLiteral("TForm10")));
+    auto *first = qobject_cast<ui::CannotShutDownNotice *>(
+        QtWindows::findWindow(QStringLiteral("TForm10")));
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_FALSE(first->isModal());
     EXPECT_EQ(first->form(), CannotShutDownForm::Design);
 
-    QPointer<ui::TForm10> earlier = first;
+    QPointer<ui::CannotShutDownNotice> earlier = first;
     windows.showCannotShutDown(CannotShutDownForm::Failure);
     processDeletions();
     EXPECT_TRUE(earlier.isNull());
     EXPECT_EQ(countNamed(QStringLiteral("TForm10")), 1);
-    auto *second = qobject_cast<ui::TForm10 *>(QtWindows::findWindow(QStringLiteral("TForm10")));
+    auto *second = qobject_cast<ui::CannotShutDownNotice *>(
+        QtWindows::findWindow(QStringLiteral("TForm10")));
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->form(), CannotShutDownForm::Failure);
     windows.takeDown(WindowKind::CannotShutDown);

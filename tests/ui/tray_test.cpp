@@ -19,20 +19,20 @@ TEST(TrayMenu, HoldsTheFourteenItemsInOrderWithTheirCaptions)
         const char *name;
         const char *caption; // nullptr: a separator
     } expected[] = {
-        {"N2", "إستــعادة ..."},
-        {"N8", "المدينة  ..."},
-        {"N6", "المؤذن  ..."},
-        {"N9", "مواقيت  ..."},
-        {"N10", "شهر رمضان  ..."},
-        {"N5", "خيــــارات  ..."},
-        {"N3", "حول البرنامج ..."},
-        {"N7", "إيقاف الآذان"},
-        {"N11", "مسـاعـدة"},
-        {"N12", "ما الجديد ؟"},
-        {"N4", nullptr},
-        {"N14", "إنشاء نسخة بورتابل"},
-        {"N13", nullptr},
-        {"N1", "إنهــــاء"},
+        {"restoreItem", "إستــعادة ..."},
+        {"cityItem", "المدينة  ..."},
+        {"muezzinItem", "المؤذن  ..."},
+        {"timetableItem", "مواقيت  ..."},
+        {"ramadanItem", "شهر رمضان  ..."},
+        {"optionsItem", "خيــــارات  ..."},
+        {"aboutItem", "حول البرنامج ..."},
+        {"stopAthanItem", "إيقاف الآذان"},
+        {"helpItem", "مسـاعـدة"},
+        {"whatsNewItem", "ما الجديد ؟"},
+        {"portableCopySeparator", nullptr},
+        {"portableCopyItem", "إنشاء نسخة بورتابل"},
+        {"exitSeparator", nullptr},
+        {"exitItem", "إنهــــاء"},
     };
     const QList<QAction *> actions = tray.menu()->actions();
     ASSERT_EQ(actions.size(), qsizetype(std::size(expected)));
@@ -46,21 +46,23 @@ TEST(TrayMenu, HoldsTheFourteenItemsInOrderWithTheirCaptions)
             EXPECT_EQ(actions[qsizetype(i)]->text().toStdString(), expected[i].caption);
         }
     }
-    EXPECT_EQ(tray.menu()->objectName(), QStringLiteral("PopupMenu1"));
+    EXPECT_EQ(tray.menu()->objectName(), QStringLiteral("trayMenu"));
     EXPECT_EQ(tray.menu()->layoutDirection(), Qt::RightToLeft);
 }
 
 TEST(TrayMenu, StopItemIsDisabledUntilAnAthanEnablesIt)
 {
     QtTray tray;
-    QAction *stop = tray.item(QStringLiteral("N7"));
+    QAction *stop = tray.item(QStringLiteral("stopAthanItem"));
     ASSERT_NE(stop, nullptr);
     EXPECT_FALSE(stop->isEnabled());
     tray.setStopAthanEnabled(true);
     EXPECT_TRUE(stop->isEnabled());
     tray.setStopAthanEnabled(false);
     EXPECT_FALSE(stop->isEnabled());
-    for (const char *name : {"N2", "N8", "N6", "N9", "N10", "N5", "N3", "N11", "N12", "N14", "N1"})
+    for (const char *name :
+        {"restoreItem", "cityItem", "muezzinItem", "timetableItem", "ramadanItem", "optionsItem",
+            "aboutItem", "helpItem", "whatsNewItem", "portableCopyItem", "exitItem"})
         EXPECT_TRUE(tray.item(QString::fromLatin1(name))->isEnabled()) << name;
 }
 

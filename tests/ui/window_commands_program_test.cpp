@@ -32,7 +32,7 @@ protected:
         program = std::make_unique<Program>(ProgramPorts {clock, athanPlayer, secondaryPlayer,
                                                 fakeTray, folders.windows, power, shell, view},
             ProgramPaths {folders.programDir, folders.userDir});
-        program->FormShow();
+        program->RunShowSequence();
         commands = std::make_unique<WindowCommands>(
             main, tray, confirmation, folders.windows, ui::programCommands(*program));
         commands->setTrayHostCheck([] { return true; });
@@ -60,7 +60,7 @@ protected:
 
     ui::MainWindow main;
     ui::QtTray tray; // the menu and the icon's clicks
-    ui::TChkFrm confirmation;
+    ui::ExitConfirmation confirmation;
     std::unique_ptr<WindowCommands> commands;
     int quits = 0;
 };
@@ -94,7 +94,7 @@ TEST_F(WindowCommandsProgramTest, ConfirmedExitEndsBeforeTheNextAthanAndNoKeepsA
             QTest::mouseClick(
                 yes ? confirmation.yesButton() : confirmation.noButton(), Qt::LeftButton);
         });
-        tray.item(QStringLiteral("N1"))->trigger();
+        tray.item(QStringLiteral("exitItem"))->trigger();
         EXPECT_FALSE(folders.windows.exists(WindowKind::Athan));
         EXPECT_EQ(quits, yes ? 1 : 0);
 
@@ -120,14 +120,14 @@ TEST_F(WindowCommandsProgramTest, StoreThatCannotBeOpenedEndsTheProgramInsteadOf
     // In the event loop, which the notice ends (exit code 0); 1 if it is still running later.
     QTimer::singleShot(0, &main, [this] {
         QTest::mouseClick(
-            main.findChild<ui::ShapeButton *>(QStringLiteral("LMDShapeButton1")), Qt::LeftButton);
+            main.findChild<ui::ShapeButton *>(QStringLiteral("optionsButton")), Qt::LeftButton);
     });
     QTimer::singleShot(10000, &main, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(QCoreApplication::exec(), 0) << "the program ends";
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(folders.windows.notices, std::vector<std::string> {kReinstallNotice});
 
-    tray.item(QStringLiteral("N8"))->trigger();
+    tray.item(QStringLiteral("cityItem"))->trigger();
     EXPECT_EQ(opened, std::vector<std::string> {"city"}) << "the tray's map needs no store";
 }
 

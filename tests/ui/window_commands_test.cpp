@@ -61,7 +61,7 @@ protected:
     {
         QTimer::singleShot(0, &confirmation, [this, yes] {
             athanOpenWhileAsking = windows.exists(WindowKind::Athan);
-            exitItemEnabledWhileAsking = tray.item(QStringLiteral("N1"))->isEnabled();
+            exitItemEnabledWhileAsking = tray.item(QStringLiteral("exitItem"))->isEnabled();
             lentWhileAsking = confirmation.yesButton()->face() == clockToggle()->face()
                 && confirmation.noButton()->face() == clockToggle()->face();
             QTest::mouseClick(
@@ -71,7 +71,7 @@ protected:
 
     ui::MainWindow main;
     ui::QtTray tray;
-    ui::TChkFrm confirmation;
+    ui::ExitConfirmation confirmation;
     FakeWindows windows;
     std::unique_ptr<WindowCommands> commands;
     std::vector<std::string> calls;
@@ -90,7 +90,7 @@ TEST_F(WindowCommandsTest, ClosingOrExitButtonHidesTheWindowInTheTray)
 
     commands->restore();
     ASSERT_TRUE(main.isVisible());
-    click("LMDShapeButton6"); // "خروج"
+    click("hideButton"); // "خروج"
     EXPECT_FALSE(main.isVisible());
     EXPECT_EQ(calls, std::vector<std::string>({"minimize", "minimize"}));
 }
@@ -156,7 +156,7 @@ TEST_F(WindowCommandsTest, TrayClickDoubleClickAndRestoreItemBringTheWindowBack)
     } ways[] = {
         {"click", [this] { emit tray.icon()->activated(QSystemTrayIcon::Trigger); }},
         {"double-click", [this] { emit tray.icon()->activated(QSystemTrayIcon::DoubleClick); }},
-        {"N2", [this] { trigger("N2"); }},
+        {"restoreItem", [this] { trigger("restoreItem"); }},
     };
     for (const auto &way : ways) {
         SCOPED_TRACE(way.how);
@@ -175,24 +175,24 @@ TEST_F(WindowCommandsTest, ExitAnsweredNoChangesNothingAndCanBeChosenAgain)
 {
     windows.open.insert(WindowKind::Athan);
     answerExit(false);
-    trigger("N1");
+    trigger("exitItem");
     EXPECT_FALSE(athanOpenWhileAsking) << "the athan window goes before the question";
     EXPECT_EQ(windows.takenDown, std::vector<WindowKind>({WindowKind::Athan}));
     EXPECT_FALSE(exitItemEnabledWhileAsking);
     EXPECT_TRUE(lentWhileAsking);
-    EXPECT_TRUE(tray.item(QStringLiteral("N1"))->isEnabled());
+    EXPECT_TRUE(tray.item(QStringLiteral("exitItem"))->isEnabled());
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(main.isVisible());
 
     answerExit(false);
-    trigger("N1");
+    trigger("exitItem");
     EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(WindowCommandsTest, ExitAnsweredYesEndsTheProgram)
 {
     answerExit(true);
-    trigger("N1");
+    trigger("exitItem");
     EXPECT_EQ(calls, std::vector<std::string>({"exit", "quit"}));
     EXPECT_TRUE(confirmation.exitConfirmed());
     // On the way out the window no longer refuses to close.
@@ -222,16 +222,16 @@ TEST_F(WindowCommandsTest, StoreDialogsRunInsideTheStoreStepsWithTheLentFace)
         bool isButton;
         std::vector<std::string> expected;
     } cases[] = {
-        {"LMDShapeButton4", true, {"openStore", "dialog:month", "closeStore"}},
-        {"N9", false, {"openStore", "dialog:month", "closeStore"}},
-        {"LMDShapeButton8", true, {"openStore", "dialog:ramadan", "closeStore"}},
-        {"N10", false, {"openStore", "dialog:ramadan", "closeStore"}},
-        {"LMDShapeButton1", true, {"openStore", "dialog:options", "closeStore"}},
-        {"N5", false, {"openStore", "dialog:options", "closeStore"}},
-        {"LMDShapeButton7", true, {"openStore", "dialog:city", "closeStore"}},
-        {"N8", false, {"dialog:city"}}, // the map from the tray leaves the store alone
-        {"LMDShapeButton3", true, {"dialog:muezzin"}},
-        {"N6", false, {"dialog:muezzin"}},
+        {"timetableButton", true, {"openStore", "dialog:month", "closeStore"}},
+        {"timetableItem", false, {"openStore", "dialog:month", "closeStore"}},
+        {"ramadanButton", true, {"openStore", "dialog:ramadan", "closeStore"}},
+        {"ramadanItem", false, {"openStore", "dialog:ramadan", "closeStore"}},
+        {"optionsButton", true, {"openStore", "dialog:options", "closeStore"}},
+        {"optionsItem", false, {"openStore", "dialog:options", "closeStore"}},
+        {"cityButton", true, {"openStore", "dialog:city", "closeStore"}},
+        {"cityItem", false, {"dialog:city"}}, // the map from the tray leaves the store alone
+        {"muezzinButton", true, {"dialog:muezzin"}},
+        {"muezzinItem", false, {"dialog:muezzin"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.command);
@@ -250,11 +250,11 @@ TEST_F(WindowCommandsTest, AStoreThatCannotBeOpenedKeepsTheDialogShut)
     commands->setDialog(Dialog::Options, [&](const ButtonFace &) { opened = true; });
     commands->setDialog(Dialog::CityMap, [&](const ButtonFace &) { opened = true; });
     storeBroken = true;
-    trigger("N5");
+    trigger("optionsItem");
     EXPECT_FALSE(opened);
-    click("LMDShapeButton7");
+    click("cityButton");
     EXPECT_FALSE(opened);
-    trigger("N8");
+    trigger("cityItem");
     EXPECT_TRUE(opened) << "the tray's city map does not open the store first";
 }
 
@@ -262,18 +262,20 @@ TEST_F(WindowCommandsTest, FailingDialogFromTheTrayIsIgnored)
 {
     commands->setDialog(Dialog::Muezzin,
         [](const ButtonFace &) { throw std::runtime_error("cannot build the dialog"); });
-    trigger("N6"); // no error report (it would block this test with a message box)
+    trigger("muezzinItem"); // no error report (it would block this test with a message box)
     SUCCEED();
 }
 
 TEST_F(WindowCommandsTest, ActionsAndUnregisteredCommands)
 {
     // Nothing registered: every button and item but the window ones does nothing.
-    for (const char *name : {"LMDShapeButton7", "LMDShapeButton3", "LMDShapeButton4",
-             "LMDShapeButton8", "LMDShapeButton1", "LMDShapeButton5"})
+    for (const char *name : {"cityButton", "muezzinButton", "timetableButton", "ramadanButton",
+             "optionsButton", "aboutButton"})
         click(name);
     tray.setStopAthanEnabled(true);
-    for (const char *item : {"N8", "N6", "N9", "N10", "N5", "N3", "N7", "N11", "N12", "N14"})
+    for (const char *item :
+        {"cityItem", "muezzinItem", "timetableItem", "ramadanItem", "optionsItem", "aboutItem",
+            "stopAthanItem", "helpItem", "whatsNewItem", "portableCopyItem"})
         trigger(item);
     EXPECT_TRUE(calls.empty());
     EXPECT_TRUE(main.isVisible());
@@ -284,8 +286,9 @@ TEST_F(WindowCommandsTest, ActionsAndUnregisteredCommands)
     commands->setAction(Action::Help, [&] { ran.push_back("help"); });
     commands->setAction(Action::WhatsNew, [&] { ran.push_back("new"); });
     commands->setAction(Action::PortableCopy, [&] { ran.push_back("portable"); });
-    click("LMDShapeButton5");
-    for (const char *item : {"N3", "N7", "N11", "N12", "N14"})
+    click("aboutButton");
+    for (const char *item :
+        {"aboutItem", "stopAthanItem", "helpItem", "whatsNewItem", "portableCopyItem"})
         trigger(item);
     EXPECT_EQ(ran, std::vector<std::string>({"about", "about", "stop", "help", "new", "portable"}));
 }

@@ -1,12 +1,12 @@
 #include "core/athan/athan_playback.h"
 
-#include "core/athan/adan_files.h"
+#include "core/athan/athan_recordings.h"
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 
 namespace zelvan {
 
-void MediaPlayer1Notify(bool reachedEnd, Windows &windows, Tray &tray)
+void OnAthanPlayerEnd(bool reachedEnd, Windows &windows, Tray &tray)
 {
     if (!reachedEnd)
         return;
@@ -22,10 +22,11 @@ void MediaPlayer1Notify(bool reachedEnd, Windows &windows, Tray &tray)
 
 AudioPlayer::EndHandler athanEndHandler(Windows &windows, Tray &tray)
 {
-    return [&windows, &tray](bool reachedEnd) { MediaPlayer1Notify(reachedEnd, windows, tray); };
+    return [&windows, &tray](bool reachedEnd) { OnAthanPlayerEnd(reachedEnd, windows, tray); };
 }
 
-void PlayAdanFile(AudioPlayer &player, const std::string &fileName, AudioPlayer::EndHandler onEnd)
+void PlayAthanRecording(
+    AudioPlayer &player, const std::string &fileName, AudioPlayer::EndHandler onEnd)
 {
     player.close();
     player.setFile(fileName);
@@ -33,7 +34,7 @@ void PlayAdanFile(AudioPlayer &player, const std::string &fileName, AudioPlayer:
         player.close();
 }
 
-void N7Click(AudioPlayer &player, Tray &tray)
+void StopAthanFromTray(AudioPlayer &player, Tray &tray)
 {
     if (!player.isOpen())
         return;
@@ -67,13 +68,15 @@ bool StartAthan(AthanContext &context, std::string_view prayerName, bool soundOf
     if (soundOff)
         return false;
 
-    if (const auto row = muezzinRow(number); row && AdanFileUsable(*row, context.programFolder)) {
-        PlayAdanFile(context.player, std::string(AdanFiles[*row - 1].name),
+    if (const auto row = muezzinRow(number);
+        row && AthanRecordingUsable(*row, context.programFolder)) {
+        PlayAthanRecording(context.player, std::string(AthanRecordings[*row - 1].name),
             athanEndHandler(context.windows, context.tray));
     }
     // The dawn recording replaces the muezzin's: playing it closes the player first.
-    if (prayerName == kDawnPrayerName && AdanFileUsable(kDawnAdanRow, context.programFolder)) {
-        PlayAdanFile(context.player, std::string(AdanFiles[kDawnAdanRow - 1].name),
+    if (prayerName == kDawnPrayerName
+        && AthanRecordingUsable(kDawnAthanRow, context.programFolder)) {
+        PlayAthanRecording(context.player, std::string(AthanRecordings[kDawnAthanRow - 1].name),
             athanEndHandler(context.windows, context.tray));
     }
     return true;

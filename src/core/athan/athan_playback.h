@@ -24,18 +24,19 @@ struct AthanContext {
 /// The athan player's end notification: when a recording played to its end and an athan window
 /// exists, the window is released and the stop item enabled. A stop, a replacement or a failure
 /// (reachedEnd false) changes nothing. Failures inside are ignored.
-void MediaPlayer1Notify(bool reachedEnd, Windows &windows, Tray &tray);
+void OnAthanPlayerEnd(bool reachedEnd, Windows &windows, Tray &tray);
 
 /// The end handler every play on the athan player is given.
 AudioPlayer::EndHandler athanEndHandler(Windows &windows, Tray &tray);
 
 /// Plays one recording: close the player, name the file, open, play with `onEnd`. When opening
 /// or playing fails the player is closed; nothing is reported.
-void PlayAdanFile(AudioPlayer &player, const std::string &fileName, AudioPlayer::EndHandler onEnd);
+void PlayAthanRecording(
+    AudioPlayer &player, const std::string &fileName, AudioPlayer::EndHandler onEnd);
 
 /// The tray's stop item: stops the player and disables the item. Does nothing when the player
 /// holds no recording.
-void N7Click(AudioPlayer &player, Tray &tray);
+void StopAthanFromTray(AudioPlayer &player, Tray &tray);
 
 /// The muezzin number after `current` in rotation ("5" is followed by "1"); nothing for a text
 /// that is not "1" to "5".

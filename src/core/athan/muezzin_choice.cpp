@@ -1,6 +1,6 @@
 #include "core/athan/muezzin_choice.h"
 
-#include "core/athan/adan_files.h"
+#include "core/athan/athan_recordings.h"
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 #include "core/text/utf8.h"
@@ -12,7 +12,7 @@ MuezzinChoice::MuezzinChoice(AthanContext &context)
 {
 }
 
-void MuezzinChoice::FormShow()
+void MuezzinChoice::OnShown()
 {
     m_stopState = false;
     SettingsStore settings(m_context.settingsFile);
@@ -40,10 +40,10 @@ int MuezzinChoice::checkedMuezzin() const
 void MuezzinChoice::TogglePreview()
 {
     const auto row = muezzinRow(m_selected);
-    const bool usable = row && AdanFileUsable(*row, m_context.programFolder);
+    const bool usable = row && AthanRecordingUsable(*row, m_context.programFolder);
     if (usable) {
         m_context.player.close();
-        m_context.player.setFile(std::string(AdanFiles[*row - 1].name));
+        m_context.player.setFile(std::string(AthanRecordings[*row - 1].name));
     }
     if (m_stopState) {
         m_stopState = false;

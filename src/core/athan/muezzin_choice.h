@@ -15,7 +15,7 @@ public:
 
     /// Opening the chooser: the preview shows play; the stored number and rotation are read;
     /// a stored number "1" to "5" selects that muezzin (which closes the athan player).
-    void FormShow();
+    void OnShown();
 
     /// Muezzin 1..5 chosen (radio button or the name beside it): ends any sound on the athan
     /// player and returns the preview to play.

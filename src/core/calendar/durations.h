@@ -27,10 +27,10 @@ DurationWording WordDuration(int hours, int minutes);
 class DurationWordings {
 public:
     /// Words the time left until the next athan, keeps its plain text and returns the
-    /// wording (the framed text is for `Lbl_Baqa2`).
+    /// wording (the framed text is for the remaining label).
     const DurationWording &DescribeRemaining(int hours, int minutes);
     /// Words the time since the last athan, keeps its plain text and returns the wording
-    /// (the framed text is for `Lbl_Mada2`).
+    /// (the framed text is for the elapsed label).
     const DurationWording &DescribeElapsed(int hours, int minutes);
 
     /// The plain texts kept by the last calls (empty before the first).

@@ -55,7 +55,7 @@ Program::~Program()
     m_store.CloseStore();
 }
 
-void Program::FormShow()
+void Program::RunShowSequence()
 {
     try {
         m_ports.windows.bringToFront();
@@ -103,7 +103,7 @@ void Program::FormShow()
     StartupSound();
 }
 
-void Program::FormActivate()
+void Program::OnWindowActivated()
 {
     RunIndicator(m_ports.clock.now());
 }
@@ -256,8 +256,9 @@ void Program::ReloadDay(DateTime now)
 void Program::RunIndicator(DateTime now)
 {
     try {
-        chec(m_state, now);
-        m_ports.view.setIndicator(m_state.mada1, m_state.mada2, m_state.baqa1, m_state.baqa2);
+        ComputeIndicator(m_state, now);
+        m_ports.view.setIndicator(m_state.elapsedCaption, m_state.elapsedWording,
+            m_state.remainingCaption, m_state.remainingWording);
         // The desktop's tray sends no pointer-movement event, so the tooltip follows the
         // indicator at once instead of at the next movement over the icon.
         m_ports.tray.setToolTip(IndicatorSummary());
@@ -305,7 +306,7 @@ void Program::StartupSound()
         const auto size = readableFileSize(*file);
         if (!size || size != expectedSize(kStartupSound))
             return;
-        PlayAdanFile(
+        PlayAthanRecording(
             m_ports.athanPlayer, kStartupSound, athanEndHandler(m_ports.windows, m_ports.tray));
     } catch (const std::exception &) {
         m_ports.athanPlayer.close();

@@ -50,10 +50,10 @@ public:
     /// that cannot be read or written is reported through Windows::showErrorReport and the
     /// sequence goes on with the settings in memory. When it returns normally the caller
     /// starts the one-second and start-up timers.
-    void FormShow();
+    void RunShowSequence();
 
     /// The window became active: refresh the indicator (failures ignored).
-    void FormActivate();
+    void OnWindowActivated();
 
     /// One tick of the start-up timer; true on the sixth, when the window goes to the tray
     /// (the caller minimizes the application, which runs MinimizeToTray, and stops the timer).
@@ -63,7 +63,7 @@ public:
     /// last one processed, each exactly once (late ticks catch up at most 5 seconds). A second
     /// that fails is reported through Windows::showErrorReport once every due second has run;
     /// a change of date that keeps failing is reported once and then retried silently each
-    /// second until it works. Does nothing before FormShow has finished or after Exit.
+    /// second until it works. Does nothing before RunShowSequence has finished or after Exit.
     void OnClockTick();
 
     /// The clock toggle was pressed: the other clock mode, the times redrawn, `Hr` written

@@ -24,7 +24,7 @@ struct ProgramState {
     std::string clockCaption = "24";
 
     // The indicator's outputs (the four label captions, the wordings, the next prayer).
-    std::string mada1, mada2, baqa1, baqa2;
+    std::string elapsedCaption, elapsedWording, remainingCaption, remainingWording;
     DurationWordings wordings;
     std::string nextPrayerName;
     bool trayHintFresh = false;

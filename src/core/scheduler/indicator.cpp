@@ -40,7 +40,7 @@ Interval FindInterval(const TodayTimes &times, double t)
 
 } // namespace
 
-void chec(ProgramState &state, DateTime now)
+void ComputeIndicator(ProgramState &state, DateTime now)
 {
     // The time of day rebuilt from its fields, as the clock reads it: a date part in `now`
     // leaves no rounding error behind that could move t off a stored time it equals.
@@ -52,22 +52,23 @@ void chec(ProgramState &state, DateTime now)
     // millisecond, so the remaining time counts begun minutes and the elapsed whole ones.
     const CivilDateTime remaining = DateTime(interval.remaining).civil();
     state.nextPrayerName = std::string(" ") + interval.next + " ";
-    state.baqa2 = state.wordings.DescribeRemaining(remaining.hour, remaining.minute).framed;
-    state.baqa1 = std::string(kRemainingPrefix) + interval.next;
+    state.remainingWording
+        = state.wordings.DescribeRemaining(remaining.hour, remaining.minute).framed;
+    state.remainingCaption = std::string(kRemainingPrefix) + interval.next;
 
     const CivilDateTime elapsed = DateTime(interval.elapsed).civil();
-    state.mada2 = state.wordings.DescribeElapsed(elapsed.hour, elapsed.minute).framed;
-    state.mada1 = std::string(kElapsedPrefix) + interval.last;
+    state.elapsedWording = state.wordings.DescribeElapsed(elapsed.hour, elapsed.minute).framed;
+    state.elapsedCaption = std::string(kElapsedPrefix) + interval.last;
 }
 
 std::string IndicatorSummary(const ProgramState &state)
 {
     std::string text = "\r  ";
-    text += state.mada1;
+    text += state.elapsedCaption;
     text += ' ';
     text += state.wordings.elapsed();
     text += "\r\r  ";
-    text += state.baqa1;
+    text += state.remainingCaption;
     text += ' ';
     text += state.wordings.remaining();
     text += "  \r\r";

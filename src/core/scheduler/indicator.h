@@ -12,7 +12,7 @@ namespace zelvan {
 
 /// Computes the four label captions, both wordings and the next prayer's name for the time
 /// of day `now` (only its fraction counts) and stores them in `state`.
-void chec(ProgramState &state, DateTime now);
+void ComputeIndicator(ProgramState &state, DateTime now);
 
 /// The tray tooltip and minimize balloon text built from the indicator's last outputs.
 std::string IndicatorSummary(const ProgramState &state);

@@ -28,7 +28,7 @@ public:
     /// closed unless a timetable, options or city-map window is open), weekday picture, date
     /// text, the six times; sets state.lastLoadedDate. Throws when today's row cannot be read.
     virtual void ReloadDay(DateTime now) = 0;
-    /// Runs the elapsed/remaining indicator (chec) and shows its texts.
+    /// Runs the elapsed/remaining indicator (ComputeIndicator) and shows its texts.
     virtual void RunIndicator(DateTime now) = 0;
     /// Enables the update-check timer.
     virtual void EnableUpdateTimer() = 0;

@@ -64,7 +64,7 @@ void Scheduler::BeforeReminder(const std::string &clock)
     m_state.duaPinned = false;
     ignoreFailure([&] {
         m_ports.tray.showBalloon(
-            "\r  " + m_state.baqa1 + " " + m_state.wordings.remaining() + "  \r\r",
+            "\r  " + m_state.remainingCaption + " " + m_state.wordings.remaining() + "  \r\r",
             BalloonIcon::None, kReminderBalloonSeconds);
     });
 }

@@ -13,7 +13,7 @@ namespace {
 // The secondary player follows the athan player's play sequence, with no end notification.
 void playOnSecondary(AudioPlayer &player, const std::string &file)
 {
-    PlayAdanFile(player, file, [](bool) {});
+    PlayAthanRecording(player, file, [](bool) {});
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void Scheduler::PlayOnAthanPlayer(const char *fileName)
     ignoreFailure([&] {
         std::string file;
         if (SoundUsable(fileName, file))
-            PlayAdanFile(m_ports.athanPlayer, file, m_athanPlayerEnd);
+            PlayAthanRecording(m_ports.athanPlayer, file, m_athanPlayerEnd);
     });
 }
 

@@ -12,7 +12,7 @@ namespace zelvan {
 
 /// One athan recording: its bare file name and the one size (bytes, compared as a 32-bit number)
 /// that marks the file as unusable.
-struct AdanFile {
+struct AthanRecording {
     std::string_view name;
     std::uint32_t excludedSize;
 };
@@ -20,7 +20,7 @@ struct AdanFile {
 /// Rows 1 to 5 are the five muezzins, row 6 the dawn athan (whoever the muezzin). The excluded
 /// sizes are a few bytes: no playable recording is that small, so any real recording a user puts
 /// in place of ours is played.
-inline constexpr std::array<AdanFile, 6> AdanFiles {{
+inline constexpr std::array<AthanRecording, 6> AthanRecordings {{
     {"Adan1.mp3", 17},
     {"Adan2.mp3", 19},
     {"Adan3.mp3", 23},
@@ -29,7 +29,7 @@ inline constexpr std::array<AdanFile, 6> AdanFiles {{
     {"Adan6.mp3", 37},
 }};
 
-inline constexpr int kDawnAdanRow = 6;
+inline constexpr int kDawnAthanRow = 6;
 
 /// The row (1 to 5) of the muezzin whose number is exactly that text ("1" to "5"); nothing for
 /// any other text.
@@ -37,6 +37,6 @@ std::optional<int> muezzinRow(std::string_view number);
 
 /// Whether the recording of row 1..6 exists in `folder` and its size differs from the row's
 /// excluded size. Throws std::runtime_error when the file exists but its size cannot be taken.
-bool AdanFileUsable(int row, const std::filesystem::path &folder);
+bool AthanRecordingUsable(int row, const std::filesystem::path &folder);
 
 } // namespace zelvan

@@ -1,4 +1,4 @@
-#include "core/athan/adan_files.h"
+#include "core/athan/athan_recordings.h"
 
 #include "core/files/file_names.h"
 
@@ -15,11 +15,11 @@ std::optional<int> muezzinRow(std::string_view number)
     return std::nullopt;
 }
 
-bool AdanFileUsable(int row, const std::filesystem::path &folder)
+bool AthanRecordingUsable(int row, const std::filesystem::path &folder)
 {
-    if (row < 1 || row > static_cast<int>(AdanFiles.size()))
+    if (row < 1 || row > static_cast<int>(AthanRecordings.size()))
         return false;
-    const AdanFile &entry = AdanFiles[static_cast<std::size_t>(row - 1)];
+    const AthanRecording &entry = AthanRecordings[static_cast<std::size_t>(row - 1)];
     const auto path = findFile(entry.name, folder);
     if (!path || std::filesystem::is_directory(*path))
         return false;
