@@ -54,6 +54,7 @@ const Expected kPictures[] = {
     {"sound_off", {50, 50}},
     {"preview_play", {42, 35}},
     {"preview_stop", {42, 35}},
+    {"city_map", {385, 308}},
     {"icon", {256, 256}},
 };
 
