@@ -56,10 +56,10 @@ constexpr std::array<CityPlace, CityCatalogue::kCount> kPlaces {{
     {"Benjuwad", {212, 85}, {203, 91}},
 }};
 
-// The names are a line of the interface font high, and kept inside the window's frame: a name
-// that would run past it moves left.
+// The names are a line of the interface font high, and kept inside the window's green and gold
+// frame: a name that would run past it moves left.
 constexpr int kNameHeight = 17;
-constexpr int kFrameRight = CityMapWindow::kSize.width() - 2;
+constexpr int kFrameRight = CityMapWindow::kSize.width() - 4;
 
 constexpr QSize kButtonSize {9, 9};
 // Jalo's button is one pixel wider than the others.
