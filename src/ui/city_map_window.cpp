@@ -56,8 +56,7 @@ constexpr std::array<CityPlace, CityCatalogue::kCount> kPlaces {{
     {"Benjuwad", {212, 85}, {203, 91}},
 }};
 
-// The names are a line of the interface font high, and kept inside the window's green and gold
-// frame: a name that would run past it moves left.
+// The names are a line of the interface font high.
 constexpr int kNameHeight = 17;
 constexpr int kFrameRight = CityMapWindow::kSize.width() - 4;
 
@@ -73,8 +72,28 @@ constexpr QRect kConfirmPlace {147, 269, 91, 29};
 const QColor kTitleColour {0, 0, 128}; // navy
 const QColor kNameColour = Qt::black;
 const QColor kHoverColour = Qt::red;
+const QColor kHaloColour {253, 249, 239, 90}; // the map's cream, see-through: layered in the halo
 
 const char *const kTitle = "مواقيت الصلاة لمدينة";
+
+// A name's box: at its place and as wide as its text, moved clear of its own button when that
+// stands beside it (the interface font is wider than the one the places were chosen for), and
+// kept inside the frame.
+QRect nameBox(QPoint place, int width, const QRect &button)
+{
+    QRect box(place, QSize(width, kNameHeight));
+    const int middle = button.center().y();
+    const bool beside = middle > box.top() + 2 && middle < box.bottom() - 2;
+    if (beside && box.intersects(button)) {
+        if (box.left() < button.left())
+            box.moveRight(button.left() - 2);
+        else
+            box.moveLeft(button.right() + 2);
+    }
+    if (box.right() > kFrameRight)
+        box.moveRight(kFrameRight);
+    return box;
+}
 
 void setTextColour(QWidget *widget, const QColor &colour)
 {
@@ -125,6 +144,23 @@ MapCityName::MapCityName(const QString &name, QWidget *parent)
     setAlignment(Qt::AlignCenter);
     setTextFormat(Qt::PlainText);
     setTextColour(this, kNameColour);
+}
+
+void MapCityName::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    const QRect box = contentsRect();
+    // The halo: the text in the map's cream, two pixels around the letters.
+    painter.setPen(kHaloColour);
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            if ((dx != 0 || dy != 0) && dx * dx + dy * dy <= 5)
+                painter.drawText(box.translated(dx, dy), int(alignment()), text());
+        }
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(box, int(alignment()), text());
 }
 
 void MapCityName::setHighlighted(bool on)
@@ -180,15 +216,13 @@ CityMapWindow::CityMapWindow(Program &program, const ButtonFace &face, QWidget *
         name->setObjectName(QStringLiteral("cityName_") + table);
         // Fixed at the width of the text, so that names near one another do not cover each
         // other's clicks.
-        QRect nameBox(place.name, QSize(name->sizeHint().width(), kNameHeight));
-        if (nameBox.right() > kFrameRight)
-            nameBox.moveRight(kFrameRight);
-        name->setGeometry(nameBox);
+        const QRect buttonBox(
+            place.button, place.table == kWideButtonCity ? kWideButtonSize : kButtonSize);
+        name->setGeometry(nameBox(place.name, name->sizeHint().width(), buttonBox));
 
         auto *button = new MapCityButton(this);
         button->setObjectName(QStringLiteral("cityButton_") + table);
-        button->setGeometry(
-            QRect(place.button, place.table == kWideButtonCity ? kWideButtonSize : kButtonSize));
+        button->setGeometry(buttonBox);
 
         m_cities.push_back({entry, name, button});
     }

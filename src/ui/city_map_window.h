@@ -29,6 +29,7 @@ protected:
 };
 
 /// A city's name on the map: black, red while the pointer is over it, and a click chooses it.
+/// A pale halo keeps it readable where it crosses the coast or a border.
 class MapCityName final : public QLabel {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MapCityName)
@@ -45,6 +46,7 @@ signals:
     void clicked();
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

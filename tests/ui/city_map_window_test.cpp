@@ -196,22 +196,23 @@ TEST_F(CityMapTest, EscapeAndCloseLeaveEverythingAsItWas)
     }
 }
 
-// The names keep to their places, clear of one another, of the other cities' buttons and of
-// the window's frame; each city's button stands on Libya's land in the picture.
+// The names keep clear of one another, of the buttons and of the window's frame; each city's
+// button stands on Libya's land in the picture.
 TEST_F(CityMapTest, NamesAreReadableAndButtonsStandOnLibya)
 {
     auto map = openMap();
     // Inside the window's green and gold frame.
     const QRect inside = QRect(QPoint(0, 0), CityMapWindow::kSize).adjusted(3, 3, -3, -3);
-    // The pixels a name's letters cover in the window, as the label draws them.
+    // The pixels a name's letters darken in the window, as the label draws them (its pale halo
+    // left out).
     const auto ink = [](ui::MapCityName *name) {
-        QImage image(name->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
+        QImage image(name->size(), QImage::Format_RGB32);
+        image.fill(Qt::white);
         name->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
         std::vector<QPoint> letters;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
-                if (qAlpha(image.pixel(x, y)) > 96)
+                if (QColor(image.pixel(x, y)).lightness() < 160)
                     letters.push_back(name->pos() + QPoint(x, y));
         return letters;
     };
@@ -225,13 +226,13 @@ TEST_F(CityMapTest, NamesAreReadableAndButtonsStandOnLibya)
         EXPECT_TRUE(inside.contains(map->nameOf(a)->geometry()));
         EXPECT_GT(letters[&a].size(), 20u) << "the name is drawn";
         for (const CityEntry &b : entries) {
-            if (&a == &b)
-                continue;
-            const QRect button = map->buttonOf(b)->geometry();
+            // A name may touch the rim of its own button, never its middle.
+            const QRect button = &a == &b ? map->buttonOf(b)->geometry().adjusted(2, 2, -2, -2)
+                                          : map->buttonOf(b)->geometry();
             const QRect otherName = map->nameOf(b)->geometry();
             for (const QPoint &pixel : letters[&a]) {
                 ASSERT_FALSE(button.contains(pixel)) << "button " << b.table;
-                if (otherName.contains(pixel)) {
+                if (&a != &b && otherName.contains(pixel)) {
                     const auto &other = letters[&b];
                     ASSERT_EQ(std::find(other.begin(), other.end(), pixel), other.end())
                         << "letters of " << b.table;

@@ -168,6 +168,7 @@ TEST(Pictures, PlacesOfTheWindowsOwnTextsStayLight)
         {"about", ui::aboutWebAddressLine},
         {"about", ui::aboutEmailLine},
         {"exit_confirm", {16, 29, 208, 29}},
+        {"city_map", {99, 214, 187, 53}}, // the title and the chosen city
     };
     for (const Case &c : cases) {
         const QImage image = picture(QString::fromLatin1(c.picture)).toImage();
