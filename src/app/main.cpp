@@ -12,6 +12,7 @@
 #include "platform/system_clock.h"
 #include "ui/application_title.h"
 #include "ui/athan_wiring.h"
+#include "ui/city_map_window.h"
 #include "ui/exit_confirmation.h"
 #include "ui/handler_guard.h"
 #include "ui/main_timers.h"
@@ -166,6 +167,10 @@ int main(int argc, char **argv)
     AthanContext athan {athanPlayer, tray, windows, programFolder, program.settingsFile()};
     ui::wireAthan(athan, windows, commands, window,
         [&program] { return program.state().settings.AdanOff != 0; });
+
+    // The city map, behind "المدينـــة" and the tray item "المدينة  ...".
+    commands.setDialog(ui::WindowCommands::Dialog::CityMap,
+        [&program](const ui::ButtonFace &face) { ui::openCityMap(program, face); });
 
     QObject::connect(window.clockToggle(), &QAbstractButton::clicked, &window,
         [&program] { ui::guarded([&program] { program.ToggleClockMode(); }); });

@@ -18,6 +18,8 @@
 //                                        the title and the rotation text, 255 x 332
 //   sound_off                            crossed-out loudspeaker, 50 x 50
 //   preview_play, preview_stop           faces of the recording preview button, 42 x 35
+//   city_map                             the city map: sea, Libya and its neighbours, with a
+//                                        plaque at the foot for the title, 385 x 308
 //   icon                                 the program icon, 256 x 256
 
 #include <QIcon>

@@ -54,6 +54,7 @@ const Expected kPictures[] = {
     {"sound_off", {50, 50}},
     {"preview_play", {42, 35}},
     {"preview_stop", {42, 35}},
+    {"city_map", {385, 308}},
     {"icon", {256, 256}},
 };
 
@@ -167,6 +168,7 @@ TEST(Pictures, PlacesOfTheWindowsOwnTextsStayLight)
         {"about", ui::aboutWebAddressLine},
         {"about", ui::aboutEmailLine},
         {"exit_confirm", {16, 29, 208, 29}},
+        {"city_map", {99, 214, 187, 53}}, // the title and the chosen city
     };
     for (const Case &c : cases) {
         const QImage image = picture(QString::fromLatin1(c.picture)).toImage();

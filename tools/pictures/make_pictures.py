@@ -29,6 +29,10 @@ GOLD = "#b8893a"
 GOLD_LIGHT = "#d9b46a"
 INK = "#1f2a1f"
 
+# Pictures that other tools write into the same folder, listed in pictures.qrc all the same:
+# the city map (tools/map/make_city_map.mjs).
+OTHER_TOOLS_PICTURES = ["city_map"]
+
 SANS = "Noto Sans Arabic"
 NASKH = "Amiri"
 
@@ -585,7 +589,7 @@ def main():
     for name, body in pics.items():
         with open(os.path.join(OUT, name + ".svg"), "w", encoding="utf-8", newline="\n") as fh:
             fh.write(body)
-    files = [n + ".svg" for n in sorted(pics)]
+    files = [n + ".svg" for n in sorted(list(pics) + OTHER_TOOLS_PICTURES)]
     qrc = ['<!DOCTYPE RCC>', '<RCC version="1.0">', '<qresource prefix="/pictures">']
     qrc += [f"    <file>{fn}</file>" for fn in files]
     qrc += ["</qresource>", "</RCC>", ""]
