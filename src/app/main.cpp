@@ -22,6 +22,7 @@
 #include "ui/qt_tray.h"
 #include "ui/qt_windows.h"
 #include "ui/shape_button.h"
+#include "ui/timetable_window.h"
 #include "ui/window_commands.h"
 
 #include <QAbstractButton>
@@ -166,6 +167,9 @@ int main(int argc, char **argv)
     AthanContext athan {athanPlayer, tray, windows, programFolder, program.settingsFile()};
     ui::wireAthan(athan, windows, commands, window,
         [&program] { return program.state().settings.AdanOff != 0; });
+
+    // The month and Ramadan timetables.
+    ui::wireTimetables(commands, ui::timetableSources(program, clock, window));
 
     QObject::connect(window.clockToggle(), &QAbstractButton::clicked, &window,
         [&program] { ui::guarded([&program] { program.ToggleClockMode(); }); });
