@@ -56,14 +56,16 @@ QFont reportFont(int height)
     return font;
 }
 
-// Arabic texts are laid out right to left; dates, times and years left to right.
+// Arabic texts are laid out right to left; dates, times and years left to right. Left and right
+// are the page's own, whatever the text's direction.
 void drawText(QPainter &painter, const QRectF &box, const QString &text, const QFont &font,
     const QColor &colour, Qt::Alignment alignment, bool rightToLeft = true)
 {
     painter.setFont(font);
     painter.setPen(colour);
     const int direction = rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
-    painter.drawText(box, static_cast<int>(alignment) | Qt::AlignVCenter | direction, text);
+    painter.drawText(
+        box, static_cast<int>(alignment) | Qt::AlignAbsolute | Qt::AlignVCenter | direction, text);
 }
 
 struct Piece {

@@ -164,7 +164,7 @@ TimetableWindow::TimetableWindow(TimetableListing listing, const QString &city,
 
         m_months = new QComboBox(this);
         m_months->setObjectName(QStringLiteral("monthList"));
-        m_months->setGeometry(364, 45, 64, 22);
+        m_months->setGeometry(346, 45, 62, 22);
         for (int month = 1; month <= 12; ++month)
             m_months->addItem(QStringLiteral(" %1").arg(month));
         m_months->setCurrentIndex(m_listing.month() - 1);
@@ -275,6 +275,13 @@ void TimetableWindow::moveToToday()
     m_grid->selectionModel()->setCurrentIndex(
         m_model->index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     m_grid->scrollTo(m_model->index(row, 0), QAbstractItemView::PositionAtCenter);
+}
+
+void TimetableWindow::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Now that the grid has its size, today's line can be brought to the middle of it.
+    m_grid->scrollTo(m_grid->currentIndex(), QAbstractItemView::PositionAtCenter);
 }
 
 void TimetableWindow::enableReports(bool enable)

@@ -77,6 +77,9 @@ public:
     void previewReport(ReportVariant variant);
     void printReport(ReportVariant variant);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     void showMonth(int month);
     void showWholeYear();

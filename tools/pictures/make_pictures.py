@@ -561,7 +561,7 @@ RED = "#b3261e"
 
 def timetable_header(kind):
     """The timetable window's header (522 x 81). Month kind: the texts of the two radio
-    buttons at x 498 (y 16 and 48), the month list at 364,45 64x22. Ramadan kind: the lines
+    buttons at x 498 (y 16 and 48), the month list at 346,45 62x22. Ramadan kind: the lines
     around the first day of Ramadan, which the window writes at 300,26 210x28. Both: the
     buttons at the left, from x 8 to 282, y 24..56."""
     W, H = 522, 81
@@ -571,13 +571,12 @@ def timetable_header(kind):
     b.append(band_h(0, W, H - 9, 9, opacity=0.9))
     b.append(f'<rect x="0.5" y="0.5" width="{W - 1}" height="{H - 1}" fill="none" stroke="{GREEN}" stroke-width="1"/>')
     # An ornament between the buttons and the texts.
-    b.append(star8(322 if kind == "ramadan" else 322, 36, 17, fill="none", stroke=GOLD_LIGHT, sw=1.2))
+    b.append(star8(314, 36, 17, fill="none", stroke=GOLD_LIGHT, sw=1.2))
+    b.append(crescent(314, 36, 11))
     if kind == "month":
-        b.append(crescent(322, 36, 11))
         b.append(text(490, 29, "جدول السنة كاملة", 15, fill=GREEN, anchor="end"))
         b.append(text(490, 61, "جدول شهر", 15, fill=GREEN, anchor="end"))
     else:
-        b.append(crescent(322, 36, 11))
         b.append(text(510, 20, "يبدأ شهر رمضان المبارك يوم", 13.5, fill=GREEN, anchor="end"))
         b.append(f'<rect x="362.5" y="26.5" width="148" height="28" rx="7" fill="{CREAM_LIGHT}" stroke="{GOLD_LIGHT}" stroke-width="1"/>')
         b.append(text(510, 68, "ويمكن تغيير هذا التاريخ من الخيارات", 11.5, fill=INK, weight="normal", anchor="end"))
