@@ -23,6 +23,7 @@
 #include "ui/qt_tray.h"
 #include "ui/qt_windows.h"
 #include "ui/shape_button.h"
+#include "ui/timetable_window.h"
 #include "ui/window_commands.h"
 
 #include <QAbstractButton>
@@ -171,6 +172,9 @@ int main(int argc, char **argv)
     // The city map, behind "المدينـــة" and the tray item "المدينة  ...".
     commands.setDialog(ui::WindowCommands::Dialog::CityMap,
         [&program](const ui::ButtonFace &face) { ui::openCityMap(program, face); });
+
+    // The month and Ramadan timetables.
+    ui::wireTimetables(commands, ui::timetableSources(program, clock, window));
 
     QObject::connect(window.clockToggle(), &QAbstractButton::clicked, &window,
         [&program] { ui::guarded([&program] { program.ToggleClockMode(); }); });

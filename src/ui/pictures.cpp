@@ -52,6 +52,14 @@ QSize pictureSize(const QString &name)
     return renderer.isValid() ? renderer.defaultSize() : QSize();
 }
 
+void renderPicture(QPainter &painter, const QString &name, const QRectF &target)
+{
+    initPictureResources();
+    QSvgRenderer renderer(picturePath(name));
+    if (renderer.isValid())
+        renderer.render(&painter, target);
+}
+
 QPixmap picture(const QString &name, QSize size, qreal devicePixelRatio)
 {
     initPictureResources();

@@ -21,8 +21,14 @@
 //   city_map                             the city map: sea, Libya and its neighbours, with a
 //                                        plaque at the foot for the title, 385 x 308
 //   icon                                 the program icon, 256 x 256
+//   timetable_month_header,
+//   timetable_ramadan_header             the timetable window's two headers, 522 x 81
+//   timetable_emblem                     the printed timetables' emblem, 80 x 80
+//   report_KIND_title, _detail, _summary the printed timetables' band backgrounds (KIND month
+//                                        or ramadan), stretched over their bands
 
 #include <QIcon>
+#include <QPainter>
 #include <QPixmap>
 #include <QPointF>
 #include <QRect>
@@ -44,6 +50,10 @@ QSize pictureSize(const QString &name);
 /// The picture drawn at size (its own size when size is empty), for a screen of the given
 /// device pixel ratio. A null pixmap for an unknown name. Results are cached.
 QPixmap picture(const QString &name, QSize size = {}, qreal devicePixelRatio = 1.0);
+
+/// Draws the picture as vectors, stretched over the target (for printing). Nothing for an
+/// unknown name.
+void renderPicture(QPainter &painter, const QString &name, const QRectF &target);
 
 /// The weekday plaque: 1 = Sunday, ..., 7 = Saturday. Null for any other number.
 QPixmap weekdayPicture(int weekday, qreal devicePixelRatio = 1.0);

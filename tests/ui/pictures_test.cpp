@@ -56,6 +56,15 @@ const Expected kPictures[] = {
     {"preview_stop", {42, 35}},
     {"city_map", {385, 308}},
     {"icon", {256, 256}},
+    {"timetable_month_header", {522, 81}},
+    {"timetable_ramadan_header", {522, 81}},
+    {"timetable_emblem", {80, 80}},
+    {"report_month_title", {718, 181}},
+    {"report_month_detail", {718, 25}},
+    {"report_month_summary", {718, 57}},
+    {"report_ramadan_title", {718, 189}},
+    {"report_ramadan_detail", {718, 25}},
+    {"report_ramadan_summary", {718, 57}},
 };
 
 // Opaque pixels of more than one colour: the renderer drew shapes, not an empty canvas.
@@ -169,6 +178,9 @@ TEST(Pictures, PlacesOfTheWindowsOwnTextsStayLight)
         {"about", ui::aboutEmailLine},
         {"exit_confirm", {16, 29, 208, 29}},
         {"city_map", {99, 214, 187, 53}}, // the title and the chosen city
+        {"timetable_ramadan_header", {366, 30, 141, 22}}, // the first day of Ramadan
+        {"report_month_title", {120, 20, 480, 90}}, // the title lines
+        {"report_ramadan_title", {120, 20, 480, 110}},
     };
     for (const Case &c : cases) {
         const QImage image = picture(QString::fromLatin1(c.picture)).toImage();

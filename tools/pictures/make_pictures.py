@@ -555,6 +555,117 @@ def icon():
     return svg(S, S, "\n".join(b), "Zelvan")
 
 
+# ---------------------------------------------------------------------------------------
+# Timetable window and printed timetables
+
+BLUE = "#2662dd"  # RGB (38, 98, 221), the timetable grid's title colour
+BLUE_LIGHT = "#dbe6fb"
+RED = "#b3261e"
+
+
+def timetable_header(kind):
+    """The timetable window's header (522 x 81). Month kind: the texts of the two radio
+    buttons at x 498 (y 16 and 48), the month list at 346,45 62x22. Ramadan kind: the lines
+    around the first day of Ramadan, which the window writes at 300,26 210x28. Both: the
+    buttons at the left, from x 8 to 282, y 24..56."""
+    W, H = 522, 81
+    b = [gradients()]
+    b.append(f'<rect width="{W}" height="{H}" fill="url(#paper)"/>')
+    b.append(faint_lattice(0, 0, W, H, 30, 9, opacity=0.06))
+    b.append(band_h(0, W, H - 9, 9, opacity=0.9))
+    b.append(f'<rect x="0.5" y="0.5" width="{W - 1}" height="{H - 1}" fill="none" stroke="{GREEN}" stroke-width="1"/>')
+    # An ornament between the buttons and the texts.
+    b.append(star8(314, 36, 17, fill="none", stroke=GOLD_LIGHT, sw=1.2))
+    b.append(crescent(314, 36, 11))
+    if kind == "month":
+        b.append(text(490, 29, "جدول السنة كاملة", 15, fill=GREEN, anchor="end"))
+        b.append(text(490, 61, "جدول شهر", 15, fill=GREEN, anchor="end"))
+    else:
+        b.append(text(510, 20, "يبدأ شهر رمضان المبارك يوم", 13.5, fill=GREEN, anchor="end"))
+        b.append(f'<rect x="362.5" y="26.5" width="148" height="28" rx="7" fill="{CREAM_LIGHT}" stroke="{GOLD_LIGHT}" stroke-width="1"/>')
+        b.append(text(510, 68, "ويمكن تغيير هذا التاريخ من الخيارات", 11.5, fill=INK, weight="normal", anchor="end"))
+    return svg(W, H, "\n".join(b), "timetable " + kind)
+
+
+def timetable_emblem():
+    """The printed timetables' emblem (80 x 80): a clock beside a minaret."""
+    W = H = 80
+    b = [gradients()]
+    b.append(f'<circle cx="40" cy="40" r="38.5" fill="{CREAM_LIGHT}" stroke="{GREEN}" stroke-width="2.5"/>')
+    b.append(f'<circle cx="40" cy="40" r="34" fill="none" stroke="{GOLD_LIGHT}" stroke-width="1"/>')
+    # The minaret at the right.
+    mx = 55
+    b.append(f'<rect x="{mx - 5}" y="30" width="10" height="38" fill="url(#wall)" stroke="{GREEN_DARK}" stroke-width="0.8"/>')
+    b.append(f'<rect x="{mx - 7}" y="38" width="14" height="3" rx="1" fill="{GREEN}"/>')
+    b.append(f'<rect x="{mx - 7}" y="52" width="14" height="3" rx="1" fill="{GREEN}"/>')
+    b.append(f'<path d="M {mx - 6} 31 L {mx} 18 L {mx + 6} 31 Z" fill="url(#dome)"/>')
+    b.append(f'<line x1="{mx}" y1="18" x2="{mx}" y2="13" stroke="{GOLD}" stroke-width="1.2"/>')
+    b.append(crescent(mx, 11, 3.2))
+    b.append(pointed_arch(mx - 1.8, mx + 1.8, 49, 45, GREEN_DARK))
+    b.append(pointed_arch(mx - 1.8, mx + 1.8, 64, 60, GREEN_DARK))
+    # The clock at the left.
+    cx, cy, r = 30, 46, 17
+    b.append(f'<circle cx="{cx}" cy="{cy}" r="{r}" fill="{GREEN}"/>')
+    b.append(f'<circle cx="{cx}" cy="{cy}" r="{r - 2.2}" fill="#ffffff"/>')
+    for i in range(12):
+        a = math.radians(i * 30)
+        r1 = r - (6 if i % 3 == 0 else 4.5)
+        b.append(f'<line x1="{f(cx + r1 * math.sin(a))}" y1="{f(cy - r1 * math.cos(a))}" '
+                 f'x2="{f(cx + (r - 3) * math.sin(a))}" y2="{f(cy - (r - 3) * math.cos(a))}" '
+                 f'stroke="{GREEN_DARK}" stroke-width="{1.4 if i % 3 == 0 else 0.8}"/>')
+    b.append(f'<line x1="{cx}" y1="{cy}" x2="{cx}" y2="{cy - 10}" stroke="{INK}" stroke-width="1.8" stroke-linecap="round"/>')
+    b.append(f'<line x1="{cx}" y1="{cy}" x2="{cx + 7}" y2="{cy + 3}" stroke="{INK}" stroke-width="2.2" stroke-linecap="round"/>')
+    b.append(f'<circle cx="{cx}" cy="{cy}" r="1.6" fill="{GOLD}"/>')
+    b.append(f'<rect x="8" y="68" width="64" height="2" fill="{GOLD_LIGHT}"/>')
+    return svg(W, H, "\n".join(b), "emblem")
+
+
+# Report bands, drawn stretched over bands of 190 mm (718 px at 96 dpi) by these heights.
+REPORT_W = 718
+REPORT_TITLE_H = {"month": 181, "ramadan": 189}  # 48 mm and 50 mm
+REPORT_HEADER_H = 34  # the header row at the bottom of the title band, 9 mm
+REPORT_DETAIL_H = 25  # 6.6 mm
+REPORT_SUMMARY_H = 57  # 15 mm
+
+
+def report_title(kind):
+    """A report's title band: a patterned light ground, a star band at the top, and the header
+    row's cells (blue for Ramadan, green for the month) along the bottom. The title texts are
+    written by the program in the middle; the emblem sits at the top left."""
+    W, H = REPORT_W, REPORT_TITLE_H[kind]
+    cells = BLUE_LIGHT if kind == "ramadan" else "#dcefd8"
+    b = [gradients()]
+    b.append(f'<rect width="{W}" height="{H}" fill="url(#paper)"/>')
+    b.append(faint_lattice(0, 0, W, H - REPORT_HEADER_H, 34, 10, opacity=0.09))
+    b.append(band_h(0, W, 2, 10, opacity=0.9))
+    b.append(f'<rect x="0" y="{H - REPORT_HEADER_H}" width="{W}" height="{REPORT_HEADER_H}" fill="{cells}"/>')
+    if kind == "ramadan":
+        # A red greeting at the top right, under a crescent.
+        b.append(crescent(660, 44, 14, fill=RED))
+        b.append(star8(640, 40, 4, fill=GOLD, stroke="none"))
+        b.append(text(660, 90, "رمضان كريم", 22, fill=RED, family=NASKH, anchor="middle"))
+    else:
+        b.append(star8(660, 62, 22, fill="none", stroke=GOLD_LIGHT, sw=1.4))
+        b.append(crescent(660, 62, 14))
+    return svg(W, H, "\n".join(b), "report title " + kind)
+
+
+def report_detail(kind):
+    W, H = REPORT_W, REPORT_DETAIL_H
+    tint = "#f3f7fe" if kind == "ramadan" else "#f6faf2"
+    b = [f'<rect width="{W}" height="{H}" fill="{tint}"/>']
+    b.append(f'<rect x="0" y="{H - 6}" width="{W}" height="6" fill="{CREAM}" opacity="0.6"/>')
+    return svg(W, H, "\n".join(b), "report line " + kind)
+
+
+def report_summary(kind):
+    W, H = REPORT_W, REPORT_SUMMARY_H
+    b = [gradients()]
+    b.append(f'<rect width="{W}" height="{H}" fill="url(#paper)"/>')
+    b.append(band_h(0, W, H - 12, 10, opacity=0.9))
+    return svg(W, H, "\n".join(b), "report summary " + kind)
+
+
 def pictures():
     """Every picture: resource name -> SVG text."""
     out = {
@@ -575,7 +686,14 @@ def pictures():
         "preview_play": preview_symbol("play"),
         "preview_stop": preview_symbol("stop"),
         "icon": icon(),
+        "timetable_month_header": timetable_header("month"),
+        "timetable_ramadan_header": timetable_header("ramadan"),
+        "timetable_emblem": timetable_emblem(),
     }
+    for kind in ("month", "ramadan"):
+        out[f"report_{kind}_title"] = report_title(kind)
+        out[f"report_{kind}_detail"] = report_detail(kind)
+        out[f"report_{kind}_summary"] = report_summary(kind)
     for i, name in enumerate(WEEKDAYS, 1):
         out[f"D{i}"] = plaque(71, 31, name, 14.5 if len(name) > 5 else 15.5)
     for i, name in enumerate(MONTHS, 1):
