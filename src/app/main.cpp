@@ -12,6 +12,7 @@
 #include "platform/system_clock.h"
 #include "ui/application_title.h"
 #include "ui/athan_wiring.h"
+#include "ui/dua_window.h"
 #include "ui/exit_confirmation.h"
 #include "ui/handler_guard.h"
 #include "ui/main_timers.h"
@@ -166,6 +167,9 @@ int main(int argc, char **argv)
     AthanContext athan {athanPlayer, tray, windows, programFolder, program.settingsFile()};
     ui::wireAthan(athan, windows, commands, window,
         [&program] { return program.state().settings.AdanOff != 0; });
+
+    // The du'a pop-ups the scheduler opens.
+    windows.setDuaWindowFactory([&program] { return new ui::DuaWindow(program); });
 
     QObject::connect(window.clockToggle(), &QAbstractButton::clicked, &window,
         [&program] { ui::guarded([&program] { program.ToggleClockMode(); }); });

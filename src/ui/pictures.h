@@ -19,6 +19,9 @@
 //   sound_off                            crossed-out loudspeaker, 50 x 50
 //   preview_play, preview_stop           faces of the recording preview button, 42 x 35
 //   icon                                 the program icon, 256 x 256
+//   dua_background                       du'a window background, 236 x 186
+//   dua_close, dua_pin, dua_pinned,      faces of the du'a window's buttons (pin: unpinned
+//   dua_copy, dua_print                  state, pinned: pinned state), 18 x 17
 
 #include <QIcon>
 #include <QPixmap>
