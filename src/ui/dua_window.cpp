@@ -26,7 +26,8 @@ constexpr int kRightEdgeOffset = 250; // from the screen's right edge to the win
 constexpr int kLeftEdge = 5;
 constexpr int kBelowScreen = 200;
 constexpr int kMinimumTextPixels = 10;
-constexpr QRect kTitleRect {83, 10, 144, 22};
+// The title's place, a little taller than the line it holds: Amiri's line is tall.
+constexpr QRect kTitleRect {83, 7, 144, 26};
 constexpr int kPrintPoints = 8;
 const QColor kMaroon(128, 0, 0);
 const QString kFontFamily = QStringLiteral("Amiri");
@@ -121,6 +122,8 @@ DuaWindow::DuaWindow(Program &program, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 
     m_title = makeLabel(this, "titleLabel", kTitleRect);
+    m_title->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
+    m_title->setContentsMargins(0, 0, 4, 0);
     QPalette titlePalette = m_title->palette();
     titlePalette.setColor(QPalette::WindowText, kMaroon);
     m_title->setPalette(titlePalette);
@@ -184,7 +187,7 @@ void DuaWindow::fill()
     m_text->setFont(duaTextFont(text, m_choice.smallFont));
     m_text->setText(text);
     QFont titleFont = amiri(kTextPixels);
-    while (QFontMetrics(titleFont).horizontalAdvance(title) > kTitleRect.width()
+    while (QFontMetrics(titleFont).horizontalAdvance(title) > kTitleRect.width() - 8
         && titleFont.pixelSize() > kMinimumTextPixels)
         titleFont.setPixelSize(titleFont.pixelSize() - 1);
     m_title->setFont(titleFont);
