@@ -13,6 +13,7 @@
 #include "ui/application_title.h"
 #include "ui/athan_wiring.h"
 #include "ui/city_map_window.h"
+#include "ui/dua_window.h"
 #include "ui/exit_confirmation.h"
 #include "ui/handler_guard.h"
 #include "ui/main_timers.h"
@@ -175,6 +176,8 @@ int main(int argc, char **argv)
 
     // The month and Ramadan timetables.
     ui::wireTimetables(commands, ui::timetableSources(program, clock, window));
+    // The du'a pop-ups the scheduler opens.
+    windows.setDuaWindowFactory([&program] { return new ui::DuaWindow(program); });
 
     QObject::connect(window.clockToggle(), &QAbstractButton::clicked, &window,
         [&program] { ui::guarded([&program] { program.ToggleClockMode(); }); });

@@ -1,5 +1,7 @@
 #include "times/command_line.h"
 
+#include "core/companions/dua_corpus.h"
+
 #include <charconv>
 
 namespace zelvan::times {
@@ -49,6 +51,8 @@ Command commandNamed(std::string_view name)
         return Command::Ramadan;
     if (name == "hijri")
         return Command::Hijri;
+    if (name == "dua")
+        return Command::Dua;
     throw UsageError("unknown command '" + std::string(name) + "'");
 }
 
@@ -141,8 +145,10 @@ Request parseCommandLine(const std::vector<std::string> &args)
     if (words.empty())
         return request;
     request.command = commandNamed(words.front());
-    const std::size_t allowed
-        = request.command == Command::Month || request.command == Command::Hijri ? 2 : 1;
+    const std::size_t allowed = request.command == Command::Month
+            || request.command == Command::Hijri || request.command == Command::Dua
+        ? 2
+        : 1;
     if (words.size() > allowed)
         throw UsageError("unexpected argument '" + words[allowed] + "'");
     if (words.size() == 2) {
@@ -151,6 +157,12 @@ Request parseCommandLine(const std::vector<std::string> &args)
             if (!month || *month < 1 || *month > 12)
                 throw UsageError("month: not a month number from 1 to 12: '" + words[1] + "'");
             request.month = month;
+        } else if (request.command == Command::Dua) {
+            const std::optional<int> number = integer(words[1]);
+            if (!number || *number < 1 || *number > kDuaCount)
+                throw UsageError(
+                    "dua: not a supplication number from 1 to 174: '" + words[1] + "'");
+            request.duaNumber = number;
         } else {
             request.hijriDate = requireDate(words[1], "hijri");
         }
@@ -174,6 +186,8 @@ std::string usageText()
            "                     not given)\n"
            "  ramadan            the timetable of the thirty days of Ramadan\n"
            "  hijri [YYYY-MM-DD] the Hijri date of a Gregorian date\n"
+           "  dua [N]            supplication N (1-174) with its title; the one the next\n"
+           "                     pop-up of the desktop program shows when not given\n"
            "\n"
            "Options:\n"
            "  --city NAME        a city by its Arabic name or its table name (Tripoli)\n"

@@ -18,7 +18,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-enum class Command { Today, Next, Month, Ramadan, Hijri };
+enum class Command { Today, Next, Month, Ramadan, Hijri, Dua };
 
 struct Request {
     Command command = Command::Today;
@@ -26,6 +26,8 @@ struct Request {
     std::optional<int> month;
     /// `hijri YYYY-MM-DD`: the date to convert; the date of --date or today when not given.
     std::optional<DateTime> hijriDate;
+    /// `dua N`: the supplication to print, 1..174; the one the next pop-up shows when not given.
+    std::optional<int> duaNumber;
     /// --city: the Arabic name or the table name as typed.
     std::optional<std::string> city;
     /// --date: the day to ask about (midnight).

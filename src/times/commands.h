@@ -19,6 +19,8 @@ std::string monthCommand(const Context &context, PrayerStore &store);
 std::string ramadanCommand(const Context &context, PrayerStore &store);
 /// The Hijri date of a Gregorian date.
 std::string hijriCommand(const Context &context);
+/// A supplication of the du'a pop-ups with its category's title.
+std::string duaCommand(const Context &context);
 
 /// Runs the requested command, opening the store only for the commands that read it.
 std::string runCommand(const Context &context);

@@ -4,9 +4,11 @@ namespace zelvan::times {
 
 std::string runCommand(const Context &context)
 {
-    // The Hijri date needs no database.
+    // The Hijri date and the supplications need no database.
     if (context.request.command == Command::Hijri)
         return hijriCommand(context);
+    if (context.request.command == Command::Dua)
+        return duaCommand(context);
     ReadOnlyStore store(context);
     if (context.request.command == Command::Next)
         return nextCommand(context, *store);

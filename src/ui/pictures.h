@@ -26,6 +26,9 @@
 //   timetable_emblem                     the printed timetables' emblem, 80 x 80
 //   report_KIND_title, _detail, _summary the printed timetables' band backgrounds (KIND month
 //                                        or ramadan), stretched over their bands
+//   dua_background                       du'a window background, 236 x 186
+//   dua_close, dua_pin, dua_pinned,      faces of the du'a window's buttons (pin: unpinned
+//   dua_copy, dua_print                  state, pinned: pinned state), 18 x 17
 
 #include <QIcon>
 #include <QPainter>

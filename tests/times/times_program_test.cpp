@@ -2,6 +2,7 @@
 
 #include "core/calendar/clock_display.h"
 #include "core/calendar/summer_time.h"
+#include "core/companions/dua_corpus.h"
 #include "core/settings/settings_store.h"
 #include "core/store/prayer_store.h"
 #include "run_program.h"
@@ -257,6 +258,30 @@ TEST_F(TimesProgram, HijriUsesTheCorrectionOfTheSettingsUnlessGiven)
     }
 }
 
+TEST_F(TimesProgram, DuaPrintsTheNextPopUpsSupplicationWithoutAdvancingIt)
+{
+    settings({{keys::PrayNumber, "94"}});
+    const ProgramRun next = run({"dua"}); // run() also checks that nothing was written
+    EXPECT_EQ(next.status, 0) << next.err;
+    EXPECT_EQ(next.out, "أذكار من السـنة\n" + std::string(duaText(6)) + "\n");
+    EXPECT_EQ(run({"dua"}).out, next.out);
+    EXPECT_EQ(run({"dua", "6"}).out, next.out);
+    EXPECT_EQ(run({"dua", "94"}).out, next.out);
+
+    EXPECT_EQ(run({"dua", "15", "--json"}).out,
+        R"({"command":"dua","number":15,"category":"quran","title":"الدعـاء من القـرآن","small_font":false,"text":")"
+            + std::string(duaText(15)) + "\"}\n");
+    const ProgramRun morning = run({"dua", "--json", "93"});
+    EXPECT_NE(morning.out.find(R"("category":"morning_evening")"), std::string::npos);
+    EXPECT_NE(morning.out.find(R"("small_font":true)"), std::string::npos);
+
+    // A stored number outside the corpus has no text; one that is no number shows the first.
+    settings({{keys::PrayNumber, "-1"}});
+    EXPECT_EQ(run({"dua"}).out, "أذكار من السـنة\n\n");
+    settings({{keys::PrayNumber, "damaged"}});
+    EXPECT_EQ(run({"dua"}).out, "أذكار من السـنة\n" + std::string(duaText(1)) + "\n");
+}
+
 TEST_F(TimesProgram, BadCommandLinesFailWithAMessageAndNoOutput)
 {
     settings({{keys::CityName, "طرابلس"}});
@@ -274,6 +299,10 @@ TEST_F(TimesProgram, BadCommandLinesFailWithAMessageAndNoOutput)
         {"week"},
         {"today", "extra"},
         {"--colour"},
+        {"dua", "0"},
+        {"dua", "175"},
+        {"dua", "x"},
+        {"dua", "1", "2"},
     };
     for (const auto &args : cases) {
         const ProgramRun r = run(args);

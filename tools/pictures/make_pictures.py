@@ -664,6 +664,48 @@ def report_summary(kind):
     b.append(f'<rect width="{W}" height="{H}" fill="url(#paper)"/>')
     b.append(band_h(0, W, H - 12, 10, opacity=0.9))
     return svg(W, H, "\n".join(b), "report summary " + kind)
+def dua_background():
+    """The du'a window (236 x 186): the category title (maroon) at 83,10 144x22, the four
+    18 x 17 buttons at 6, 24, 42 and 61 on y 10, the text at 8,33 217x147 on a calm field."""
+    W, H = 236, 186
+    b = [gradients()]
+    b.append(f'<rect width="{W}" height="{H}" fill="url(#paper)"/>')
+    b.append(faint_lattice(0, 0, W, H, 30, 9, opacity=0.045))
+    b.append(f'<rect x="0.75" y="0.75" width="{W - 1.5}" height="{H - 1.5}" fill="none" stroke="{GREEN}" stroke-width="1.5"/>')
+    b.append(f'<rect x="3.5" y="3.5" width="{W - 7}" height="{H - 7}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="0.9"/>')
+    # The title's plaque and the buttons' bar.
+    b.append(f'<rect x="81.5" y="7.5" width="148" height="26" rx="7" fill="{CREAM_LIGHT}" stroke="{GOLD_LIGHT}" stroke-width="1"/>')
+    b.append(f'<rect x="3.5" y="7.5" width="78" height="22" rx="6" fill="{GREEN}" opacity="0.12"/>')
+    # The text's field, a shade lighter than the paper.
+    b.append(f'<rect x="6.5" y="35.5" width="223" height="144" rx="6" fill="{CREAM_LIGHT}" opacity="0.75"/>')
+    for cx, cy in ((7, 179), (229, 179)):
+        b.append(star8(cx, cy, 4.5, fill=GOLD_LIGHT))
+    return svg(W, H, "\n".join(b), "du'a")
+
+
+def dua_button(kind):
+    """The 18 x 17 faces of the du'a window's buttons: close, pin (unpinned state), pinned,
+    copy and print; white signs on the program's green (gold when pinned)."""
+    W, H = 18, 17
+    ground = GOLD if kind == "pinned" else GREEN
+    b = [f'<rect x="0.5" y="0.5" width="17" height="16" rx="4" fill="{ground}" stroke="{GREEN_DARK}" stroke-width="1"/>']
+    white = "#ffffff"
+    if kind == "close":
+        b.append(f'<path d="M 5.5 5 L 12.5 12 M 12.5 5 L 5.5 12" stroke="{white}" stroke-width="2" stroke-linecap="round"/>')
+    elif kind in ("pin", "pinned"):
+        # A drawing pin: its head, its body and its point, upright when pinned, leaning when not.
+        turn = "" if kind == "pinned" else ' transform="rotate(35 9 8.5)"'
+        b.append(f'<g{turn}><rect x="6" y="2.5" width="6" height="2" rx="1" fill="{white}"/>'
+                 f'<path d="M 7 4.5 L 11 4.5 L 12 9 L 6 9 Z" fill="{white}"/>'
+                 f'<path d="M 9 9 L 9 14.5" stroke="{white}" stroke-width="1.4" stroke-linecap="round"/></g>')
+    elif kind == "copy":
+        b.append(f'<rect x="4" y="3" width="7" height="8.5" rx="1" fill="none" stroke="{white}" stroke-width="1.3"/>')
+        b.append(f'<rect x="7" y="5.5" width="7" height="8.5" rx="1" fill="{ground}" stroke="{white}" stroke-width="1.3"/>')
+    elif kind == "print":
+        b.append(f'<rect x="5.5" y="2.5" width="7" height="4" fill="none" stroke="{white}" stroke-width="1.2"/>')
+        b.append(f'<rect x="3" y="6.5" width="12" height="5.5" rx="1.2" fill="{white}"/>')
+        b.append(f'<rect x="5.5" y="10" width="7" height="4.5" fill="{ground}" stroke="{white}" stroke-width="1.2"/>')
+    return svg(W, H, "\n".join(b), kind)
 
 
 def pictures():
@@ -694,6 +736,9 @@ def pictures():
         out[f"report_{kind}_title"] = report_title(kind)
         out[f"report_{kind}_detail"] = report_detail(kind)
         out[f"report_{kind}_summary"] = report_summary(kind)
+    out["dua_background"] = dua_background()
+    for kind in ("close", "pin", "pinned", "copy", "print"):
+        out[f"dua_{kind}"] = dua_button(kind)
     for i, name in enumerate(WEEKDAYS, 1):
         out[f"D{i}"] = plaque(71, 31, name, 14.5 if len(name) > 5 else 15.5)
     for i, name in enumerate(MONTHS, 1):

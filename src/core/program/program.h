@@ -6,6 +6,7 @@
 // scheduler) and runs the logic; the Qt windows only paint what it hands them and
 // forward clicks, menu items and timer ticks to it.
 
+#include "core/companions/dua_order.h"
 #include "core/ports.h"
 #include "core/program/program_state.h"
 #include "core/scheduler/scheduler.h"
@@ -112,6 +113,16 @@ public:
     void ShowCity(const std::string &name);
     /// The settings file.
     const std::filesystem::path &settingsFile() const { return m_settingsFile; }
+
+    // The du'a window.
+    /// What a new du'a window shows (NextDuaText: the stored number advances), with its sound
+    /// played on the secondary player unless pop-ups are silent or the file is not usable.
+    /// Throws SettingsWriteError when the next number cannot be stored.
+    DuaChoice NextDua();
+    /// The pin button: pinned becomes unpinned and the other way round. Returns the new state.
+    bool ToggleDuaPinned();
+    /// The du'a window closed or was sent out of sight: it is no longer pinned.
+    void UnpinDua();
 
 private:
     // What the scheduler asks of the program.

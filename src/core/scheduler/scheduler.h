@@ -69,6 +69,10 @@ public:
     /// facility ignore their own failures.
     void ProcessSecond(DateTime now);
 
+    /// Plays a delivered sound on the secondary player when the file is there with its expected
+    /// size: close, name the file, open, play. Nothing is reported, whatever fails.
+    void PlayOnSecondaryPlayer(const char *fileName);
+
 private:
     enum class PowerAction { PowerOff, Hibernate };
     struct PendingShutdown {
@@ -93,7 +97,6 @@ private:
     void ClearOneTimeShutdown();
     void ArmBalloon();
     void PlayOnAthanPlayer(const char *fileName);
-    void PlayOnSecondaryPlayer(const char *fileName);
     bool SoundUsable(const char *fileName, std::string &found) const;
 
     ProgramState &m_state;
