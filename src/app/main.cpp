@@ -18,6 +18,7 @@
 #include "ui/main_window.h"
 #include "ui/main_window_view.h"
 #include "ui/notice_window.h"
+#include "ui/options_dialog.h"
 #include "ui/pictures.h"
 #include "ui/qt_tray.h"
 #include "ui/qt_windows.h"
@@ -166,6 +167,8 @@ int main(int argc, char **argv)
     AthanContext athan {athanPlayer, tray, windows, programFolder, program.settingsFile()};
     ui::wireAthan(athan, windows, commands, window,
         [&program] { return program.state().settings.AdanOff != 0; });
+    // The options dialog.
+    ui::wireOptions(program, commands);
 
     QObject::connect(window.clockToggle(), &QAbstractButton::clicked, &window,
         [&program] { ui::guarded([&program] { program.ToggleClockMode(); }); });

@@ -6,6 +6,7 @@
 // scheduler) and runs the logic; the Qt windows only paint what it hands them and
 // forward clicks, menu items and timer ticks to it.
 
+#include "core/options/options_apply.h"
 #include "core/ports.h"
 #include "core/program/program_state.h"
 #include "core/scheduler/scheduler.h"
@@ -112,6 +113,13 @@ public:
     void ShowCity(const std::string &name);
     /// The settings file.
     const std::filesystem::path &settingsFile() const { return m_settingsFile; }
+
+    /// What the options dialog shows when it opens: the settings file as it is now, with the
+    /// Hijri correction and the athan-off flag from memory.
+    OptionsForm LoadOptions() const;
+    /// The options dialog's OK: writes and applies the form (see ApplyOptionsForm). Throws
+    /// after the steps that took effect when a write or today's times fail.
+    OptionsOutcome ApplyOptions(const OptionsForm &form);
 
 private:
     // What the scheduler asks of the program.
