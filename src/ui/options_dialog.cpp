@@ -12,14 +12,17 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextOption>
 #include <QTimeEdit>
 
+#include <algorithm>
 #include <memory>
 
 namespace zelvan::ui {
@@ -27,9 +30,13 @@ namespace zelvan::ui {
 namespace {
 
 constexpr int kTextPixels = 13;
-constexpr int kSmallTextPixels = 12;
 constexpr int kControlPixels = 12;
+constexpr int kSmallestControlPixels = 10;
+// What a drop-down list takes from its width besides its text: the frame and the arrow.
+constexpr int kListChrome = 28;
 constexpr QColor kTextColour {31, 42, 31};
+constexpr QColor kDisabledText {150, 150, 150};
+constexpr QColor kSelection {20, 70, 160};
 
 const char *const kMessageHint = "اكتب رسالة التنبيه";
 
@@ -75,26 +82,51 @@ QStringList numberedItems(int count)
     return texts;
 }
 
-QString colourName(const QColor &colour)
-{
-    return QStringLiteral("rgb(%1, %2, %3)")
-        .arg(colour.red())
-        .arg(colour.green())
-        .arg(colour.blue());
-}
-
 /// The look of an editable control in one of the two colours: white bold text on the colour,
 /// the system's greyed text when the control is disabled.
 void paintControl(QWidget *control, bool on)
 {
-    const QString background
-        = colourName(on ? OptionsDialog::kOnColour : OptionsDialog::kOffColour);
-    const QString type = QString::fromLatin1(control->metaObject()->className());
-    control->setStyleSheet(QStringLiteral(
-        "%1 { background-color: %2; color: white; font-weight: bold;"
-        " border: 1px solid rgb(120, 130, 150); selection-background-color: rgb(20, 70, 160); }"
-        " %1:disabled { color: rgb(160, 160, 160); }")
-                               .arg(type, background));
+    const QColor background = on ? OptionsDialog::kOnColour : OptionsDialog::kOffColour;
+    QPalette palette = control->palette();
+    for (const QPalette::ColorGroup group :
+        {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        const QColor text = group == QPalette::Disabled ? kDisabledText : QColor(Qt::white);
+        for (const QPalette::ColorRole role : {QPalette::Base, QPalette::Button, QPalette::Window})
+            palette.setColor(group, role, background);
+        for (const QPalette::ColorRole role :
+            {QPalette::Text, QPalette::ButtonText, QPalette::WindowText})
+            palette.setColor(group, role, text);
+        palette.setColor(group, QPalette::Highlight, kSelection);
+        palette.setColor(group, QPalette::HighlightedText, Qt::white);
+    }
+    control->setPalette(palette);
+}
+
+/// Hours before minutes and the year first, whatever the window's direction: the picker and the
+/// edit line inside it, which keeps the direction it was made with. Before the display format,
+/// which a right-to-left picker lays out in reverse.
+void readLeftToRight(QAbstractSpinBox *picker)
+{
+    picker->setLayoutDirection(Qt::LeftToRight);
+    if (auto *line = picker->findChild<QLineEdit *>())
+        line->setLayoutDirection(Qt::LeftToRight);
+}
+
+/// The control font, smaller when the widest text would not fit the room (not below 10 pixels).
+QFont fittingFont(const QStringList &texts, int room)
+{
+    QFont font = interfaceFont(kControlPixels);
+    for (int pixels = kControlPixels; pixels > kSmallestControlPixels; --pixels) {
+        font.setPixelSize(pixels);
+        const QFontMetrics metrics(font);
+        const bool fits
+            = std::all_of(texts.begin(), texts.end(), [&metrics, room](const QString &text) {
+                  return metrics.horizontalAdvance(text) <= room;
+              });
+        if (fits)
+            break;
+    }
+    return font;
 }
 
 /// Reads the chosen position of a list (kNoChoice for none) and chooses one.
@@ -168,7 +200,7 @@ QComboBox *OptionsDialog::makeList(const char *name, const QRect &place, const Q
     list->setGeometry(place);
     list->addItems(items);
     list->setCurrentIndex(-1);
-    list->setFont(interfaceFont(kControlPixels));
+    list->setFont(fittingFont(items, place.width() - kListChrome));
     list->setCursor(Qt::PointingHandCursor);
     list->setMaxVisibleItems(12);
     // Choices are made with the mouse only: every key is discarded, in the list and in its
@@ -200,6 +232,7 @@ QTimeEdit *OptionsDialog::makeTimePicker(const char *name, const QRect &place)
     picker->setGeometry(place);
     // Morning and evening in Arabic ("ص", "م"), digits as the rest of the window writes them.
     picker->setLocale(QLocale(QLocale::Arabic, QLocale::Libya));
+    readLeftToRight(picker);
     picker->setDisplayFormat(QStringLiteral("hh:mm AP"));
     picker->setFont(interfaceFont(kControlPixels));
     picker->setAlignment(Qt::AlignCenter);
@@ -379,6 +412,7 @@ void OptionsDialog::buildCalendar()
     m_ramadanFirst->setObjectName(QStringLiteral("ramadanDate"));
     m_ramadanFirst->setGeometry(325, 347, 106, 24);
     m_ramadanFirst->setCalendarPopup(true);
+    readLeftToRight(m_ramadanFirst);
     m_ramadanFirst->setDisplayFormat(QStringLiteral("yyyy/MM/dd"));
     m_ramadanFirst->setFont(interfaceFont(kControlPixels));
     m_ramadanFirst->setAlignment(Qt::AlignCenter);
@@ -570,15 +604,16 @@ void OptionsDialog::acceptOptions()
 
 bool OptionsDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
-    if (key && watched == m_message) {
-        const int code = static_cast<QKeyEvent *>(event)->key();
-        return code == Qt::Key_Return || code == Qt::Key_Enter;
-    }
-    if (key || event->type() == QEvent::ShortcutOverride)
-        return qobject_cast<QComboBox *>(watched) != nullptr
-            || qobject_cast<QAbstractItemView *>(watched) != nullptr;
-    return QDialog::eventFilter(watched, event);
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return QDialog::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (watched == m_message)
+        return key == Qt::Key_Return || key == Qt::Key_Enter;
+    // Escape still closes an open drop-down, and Tab still moves on: neither chooses anything.
+    const bool list = qobject_cast<QComboBox *>(watched) != nullptr
+        || qobject_cast<QAbstractItemView *>(watched) != nullptr;
+    return list && key != Qt::Key_Escape && key != Qt::Key_Tab && key != Qt::Key_Backtab;
 }
 
 void OptionsDialog::paintEvent(QPaintEvent *)

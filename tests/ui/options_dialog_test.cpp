@@ -28,9 +28,6 @@
 namespace zelvan::test {
 namespace {
 
-const QString kBlue = QStringLiteral("rgb(57, 128, 244)");
-const QString kGrey = QStringLiteral("rgb(229, 229, 229)");
-
 class OptionsDialogTest : public ::testing::Test {
 protected:
     OptionsDialogTest()
@@ -59,8 +56,13 @@ protected:
         QTest::mouseClick(child<QLabel>(name)->findChild<ui::ClickArea *>(), Qt::LeftButton);
     }
     void pressOk() const { QTest::mouseClick(child("okButton"), Qt::LeftButton); }
-    static bool blue(const QWidget *w) { return w->styleSheet().contains(kBlue); }
-    static bool grey(const QWidget *w) { return w->styleSheet().contains(kGrey); }
+    static QColor colour(const QWidget *w)
+    {
+        return w->palette().color(QPalette::Active,
+            qobject_cast<const QComboBox *>(w) != nullptr ? QPalette::Button : QPalette::Base);
+    }
+    static bool blue(const QWidget *w) { return colour(w) == QColor(57, 128, 244); }
+    static bool grey(const QWidget *w) { return colour(w) == QColor(229, 229, 229); }
     void store(const SettingKey &key, const std::string &text) const
     {
         SettingsStore(program->settingsFile()).WriteString(key, text);
