@@ -20,6 +20,7 @@
 #include "ui/main_window.h"
 #include "ui/main_window_view.h"
 #include "ui/notice_window.h"
+#include "ui/options_dialog.h"
 #include "ui/pictures.h"
 #include "ui/qt_tray.h"
 #include "ui/qt_windows.h"
@@ -169,6 +170,8 @@ int main(int argc, char **argv)
     AthanContext athan {athanPlayer, tray, windows, programFolder, program.settingsFile()};
     ui::wireAthan(athan, windows, commands, window,
         [&program] { return program.state().settings.AdanOff != 0; });
+    // The options dialog.
+    ui::wireOptions(program, commands);
 
     // The city map, behind "المدينـــة" and the tray item "المدينة  ...".
     commands.setDialog(ui::WindowCommands::Dialog::CityMap,

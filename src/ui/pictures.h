@@ -17,6 +17,9 @@
 //   muezzin_background                   muezzin chooser background with the five names,
 //                                        the title and the rotation text, 255 x 332
 //   sound_off                            crossed-out loudspeaker, 50 x 50
+//   sound_on                             the same loudspeaker sounding, 50 x 50
+//   options_background                   options dialog background (frame and group panels;
+//                                        its texts are the dialog's labels), 601 x 525
 //   preview_play, preview_stop           faces of the recording preview button, 42 x 35
 //   city_map                             the city map: sea, Libya and its neighbours, with a
 //                                        plaque at the foot for the title, 385 x 308

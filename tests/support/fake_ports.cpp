@@ -90,9 +90,10 @@ void FakeWindows::showCannotShutDown(CannotShutDownForm form)
     cannotShutDown.push_back(form);
 }
 
-void FakeWindows::showNotice(const std::string &line1, const std::string &line2, int)
+void FakeWindows::showNotice(const std::string &line1, const std::string &line2, int width)
 {
     notices.push_back(line1 + "|" + line2);
+    noticeWidths.push_back(width);
 }
 
 std::optional<std::vector<UpdateElement>> FakeUpdateSource::fetch(const std::string &documentPath)

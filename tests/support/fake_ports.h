@@ -71,7 +71,8 @@ public:
     std::vector<int> duaTops; // top edges of du'a windows opened
     std::vector<WindowKind> takenDown; // windows that existed and were taken down
     std::vector<CannotShutDownForm> cannotShutDown;
-    std::vector<std::string> notices; // "line1|line2"
+    std::vector<std::string> notices;       // "line1|line2"
+    std::vector<int> noticeWidths;          // their outer widths (0: the default)
     std::vector<std::string> errorReports;
     int height = 768;
     int broughtToFront = 0;

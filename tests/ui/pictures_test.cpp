@@ -52,6 +52,8 @@ const Expected kPictures[] = {
     {"athan_background", {381, 320}},
     {"muezzin_background", {255, 332}},
     {"sound_off", {50, 50}},
+    {"sound_on", {50, 50}},
+    {"options_background", {601, 525}},
     {"preview_play", {42, 35}},
     {"preview_stop", {42, 35}},
     {"city_map", {385, 308}},

@@ -517,14 +517,66 @@ def muezzin_background():
     return svg(W, H, "\n".join(b), "muezzin")
 
 
-def sound_off():
-    W = H = 50
+def loudspeaker():
+    """A loudspeaker with two sound waves on a round plaque, 50 x 50."""
     b = [f'<circle cx="25" cy="25" r="23.5" fill="{CREAM_LIGHT}" stroke="{GREEN}" stroke-width="2"/>']
     b.append(f'<path d="M 11 20 L 18 20 L 27 12 L 27 38 L 18 30 L 11 30 Z" fill="{GREEN}" stroke="{GREEN}" stroke-width="1.5" stroke-linejoin="round"/>')
     b.append(f'<path d="M 31 19 Q 35 25 31 31" fill="none" stroke="{GREEN}" stroke-width="2.2" stroke-linecap="round"/>')
     b.append(f'<path d="M 35 15 Q 42 25 35 35" fill="none" stroke="{GREEN}" stroke-width="2.2" stroke-linecap="round"/>')
+    return b
+
+
+def sound_off():
+    W = H = 50
+    b = loudspeaker()
     b.append(f'<line x1="10" y1="40" x2="40" y2="10" stroke="#b3261e" stroke-width="4" stroke-linecap="round"/>')
     return svg(W, H, "\n".join(b), "sound off")
+
+
+def sound_on():
+    """The loudspeaker of the options dialog while the athan sound is on (50 x 50)."""
+    W = H = 50
+    b = loudspeaker()
+    b.append(f'<path d="M 39 11 Q 49 25 39 39" fill="none" stroke="{GREEN}" stroke-width="2.2" stroke-linecap="round" opacity="0.55"/>')
+    return svg(W, H, "\n".join(b), "sound on")
+
+
+def options_background():
+    """The options dialog (601 x 525). Its texts are labels of the window, not part of the
+    picture; the picture carries the frame, a quiet panel behind each group of settings, and
+    the rules between the groups: reminders (top to 190), the alert message (196..253), the
+    du'a pop-ups (272..328), Ramadan and the Hijri correction (347..371), the shutdown (387..408),
+    summer time (426..466) and the two buttons at 156,482 and 353,482 (94x34)."""
+    W, H = 601, 525
+    b = [gradients()]
+    b.append(f'<rect width="{W}" height="{H}" fill="url(#paper)"/>')
+    b.append(faint_lattice(0, 0, W, H, 40, 12, opacity=0.045))
+    b.append(f'<rect x="1" y="1" width="{W - 2}" height="{H - 2}" fill="none" stroke="{GREEN}" stroke-width="2"/>')
+    b.append(f'<rect x="4.5" y="4.5" width="{W - 9}" height="{H - 9}" fill="none" stroke="{GOLD_LIGHT}" stroke-width="1"/>')
+
+    def panel(x, y, w, h, fill=SAND, opacity=0.32):
+        return (f'<rect x="{f(x + 0.5)}" y="{f(y + 0.5)}" width="{f(w)}" height="{f(h)}" rx="9" '
+                f'fill="{fill}" fill-opacity="{opacity}" stroke="{SAND_DARK}" stroke-width="0.8"/>')
+
+    # The reminders: one panel for the grid of the two columns and the five prayers, one for
+    # the two reminder kinds and the athan sound.
+    b.append(panel(268, 9, 324, 180))
+    b.append(f'<rect x="268.5" y="9.5" width="324" height="47" rx="9" fill="{GREEN}" fill-opacity="0.08"/>')
+    for y in (83, 109, 135, 160):
+        b.append(f'<line x1="290" y1="{f(y - 0.5)}" x2="586" y2="{f(y - 0.5)}" stroke="{SAND_DARK}" stroke-width="0.6" opacity="0.8"/>')
+    b.append(f'<line x1="{f(403.5)}" y1="14" x2="{f(403.5)}" y2="184" stroke="{SAND_DARK}" stroke-width="0.8"/>')
+    b.append(panel(28, 58, 232, 131))
+    # The other groups, each a band across the dialog.
+    b.append(panel(28, 193, 564, 64))
+    b.append(panel(28, 266, 564, 68))
+    b.append(panel(28, 341, 564, 36))
+    b.append(panel(28, 381, 564, 34))
+    b.append(panel(28, 420, 564, 52))
+    # A rule with a diamond between the settings and the buttons.
+    b.append(f'<line x1="60" y1="{f(477.5)}" x2="541" y2="{f(477.5)}" stroke="{GOLD_LIGHT}" stroke-width="1"/>')
+    b.append(diamond(300.5, 477.5, 3, GOLD))
+    b.append(f'<rect x="140" y="479" width="321" height="40" rx="12" fill="{SAND}" opacity="0.35"/>')
+    return svg(W, H, "\n".join(b), "options")
 
 
 def preview_symbol(kind):
@@ -725,6 +777,8 @@ def pictures():
         "athan_background": athan_background(),
         "muezzin_background": muezzin_background(),
         "sound_off": sound_off(),
+        "sound_on": sound_on(),
+        "options_background": options_background(),
         "preview_play": preview_symbol("play"),
         "preview_stop": preview_symbol("stop"),
         "icon": icon(),

@@ -4,6 +4,7 @@
 #include "core/calendar/hijri.h"
 #include "core/expected_sizes.h"
 #include "core/files/file_names.h"
+#include "core/options/options_loading.h"
 #include "core/program/day_loader.h"
 #include "core/program/program_identity.h"
 #include "core/program_end.h"
@@ -223,6 +224,27 @@ void Program::RefreshIndicator()
 void Program::ShowCity(const std::string &name)
 {
     m_ports.view.setCity(name);
+}
+
+OptionsForm Program::LoadOptions() const
+{
+    return LoadOptionsForm(SettingsStore(m_settingsFile), m_state.settings);
+}
+
+OptionsOutcome Program::ApplyOptions(const OptionsForm &form)
+{
+    SettingsStore settings(m_settingsFile);
+    OptionsTarget target {
+        .settings = settings,
+        .state = m_state,
+        .windows = m_ports.windows,
+        .power = m_ports.power,
+        .refreshHijriDate = [this] { RefreshHijriDate(); },
+        .reloadTodayTimes = [this] { ReloadTodayTimes(); },
+        .redrawDayTimes = [this] { RedrawDayTimes(); },
+        .refreshIndicator = [this] { RefreshIndicator(); },
+    };
+    return ApplyOptionsForm(form, target);
 }
 
 void Program::ReloadDay(DateTime now)

@@ -7,6 +7,7 @@
 // forward clicks, menu items and timer ticks to it.
 
 #include "core/companions/dua_order.h"
+#include "core/options/options_apply.h"
 #include "core/ports.h"
 #include "core/program/program_state.h"
 #include "core/scheduler/scheduler.h"
@@ -123,6 +124,12 @@ public:
     bool ToggleDuaPinned();
     /// The du'a window closed or was sent out of sight: it is no longer pinned.
     void UnpinDua();
+    /// What the options dialog shows when it opens: the settings file as it is now, with the
+    /// Hijri correction and the athan-off flag from memory.
+    OptionsForm LoadOptions() const;
+    /// The options dialog's OK: writes and applies the form (see ApplyOptionsForm). Throws
+    /// after the steps that took effect when a write or today's times fail.
+    OptionsOutcome ApplyOptions(const OptionsForm &form);
 
 private:
     // What the scheduler asks of the program.
