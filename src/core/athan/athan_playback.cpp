@@ -49,6 +49,12 @@ std::optional<std::string> nextMuezzinNumber(std::string_view current)
     return std::to_string(*row % 5 + 1);
 }
 
+std::optional<std::string> athanRecording(const AthanContext &context, int row)
+{
+    // The per-user folder is the settings file's folder.
+    return usableAdanRecording(row, context.programFolder, context.settingsFile.parent_path());
+}
+
 bool StartAthan(AthanContext &context, std::string_view prayerName, bool soundOff)
 {
     SettingsStore settings(context.settingsFile);
@@ -67,14 +73,16 @@ bool StartAthan(AthanContext &context, std::string_view prayerName, bool soundOf
     if (soundOff)
         return false;
 
-    if (const auto row = muezzinRow(number); row && AdanFileUsable(*row, context.programFolder)) {
-        PlayAdanFile(context.player, std::string(AdanFiles[*row - 1].name),
-            athanEndHandler(context.windows, context.tray));
+    if (const auto row = muezzinRow(number)) {
+        if (const auto recording = athanRecording(context, *row))
+            PlayAdanFile(
+                context.player, *recording, athanEndHandler(context.windows, context.tray));
     }
     // The dawn recording replaces the muezzin's: playing it closes the player first.
-    if (prayerName == kDawnPrayerName && AdanFileUsable(kDawnAdanRow, context.programFolder)) {
-        PlayAdanFile(context.player, std::string(AdanFiles[kDawnAdanRow - 1].name),
-            athanEndHandler(context.windows, context.tray));
+    if (prayerName == kDawnPrayerName) {
+        if (const auto recording = athanRecording(context, kDawnAdanRow))
+            PlayAdanFile(
+                context.player, *recording, athanEndHandler(context.windows, context.tray));
     }
     return true;
 }
