@@ -48,9 +48,19 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.2; done
 trayer --edge bottom --align right --widthtype request >/dev/null 2>&1 & pids+=($!)
 sleep 1
 zelvan >/tmp/zelvan.log 2>&1 & zelvan_pid=$!; pids+=($zelvan_pid)
+# The visible windows of the program with the given role ("" for those without one: the tray
+# icon that the tray host embeds).
+windows_with_role() {
+  local w role
+  for w in $(xdotool search --onlyvisible --classname '^zelvan$' 2>/dev/null); do
+    role=$(xprop -id "$w" WM_WINDOW_ROLE 2>/dev/null | sed -n 's/.*= "\(.*\)"/\1/p')
+    [ "$role" = "$1" ] && echo "$w"
+  done
+  return 0
+}
 shown=""
 for _ in $(seq 100); do
-  shown=$(xdotool search --onlyvisible --classname '^zelvan$' 2>/dev/null | head -n 1 || true)
+  shown=$(windows_with_role TMnFrm | head -n 1)
   [ -n "$shown" ] && break
   sleep 0.2
 done
@@ -58,12 +68,14 @@ done
 echo "main window shown: $(xdotool getwindowname "$shown")"
 hidden=""
 for _ in $(seq 100); do
-  if ! xdotool search --onlyvisible --classname '^zelvan$' >/dev/null 2>&1; then hidden=1; break; fi
+  if [ -z "$(windows_with_role TMnFrm)" ]; then hidden=1; break; fi
   sleep 0.2
 done
 [ -n "$hidden" ] || { echo "FAIL: the main window did not go to the tray"; exit 1; }
 kill -0 "$zelvan_pid" || { echo "FAIL: zelvan ended"; cat /tmp/zelvan.log; exit 1; }
-echo "main window went to the tray; zelvan runs on (pid $zelvan_pid)"
+icon=$(windows_with_role "" | head -n 1)
+[ -n "$icon" ] || { echo "FAIL: no tray icon"; exit 1; }
+echo "main window went to the tray: icon $(xwininfo -id "$icon" | awk '/Width|Height/ {printf "%s ", $2}')pixels; zelvan runs on (pid $zelvan_pid)"
 echo "PASS: the package installs in a clean Debian 12 and the installed program starts"
 INSIDE
 chmod +x "$work/inside.sh"
