@@ -44,6 +44,12 @@ TForm10::TForm10(CannotShutDownForm form, Shell &shell, QWidget *parent)
     connect(m_link, &ClickArea::clicked, this, &TForm10::label2Click);
 
     const bool design = form == CannotShutDownForm::Design;
+    if (design) {
+        // The design form's texts are in its picture; a screen reader reads them here.
+        setAccessibleName(QStringLiteral("لا يمكن إسبات الجهاز"));
+        setAccessibleDescription(QStringLiteral("لمعرفة طريقة تفعيل ميزة الإسبات"));
+        m_link->setAccessibleName(QStringLiteral("انقر هنا"));
+    }
     m_failureText->setVisible(!design);
     m_link->setVisible(design);
 }

@@ -16,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTime>
 
@@ -266,6 +267,53 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ProgramStartTest,
     [](const ::testing::TestParamInfo<Layout> &info) {
         return info.param == Layout::BuildTree ? "BuildTree" : "Installed";
     });
+
+// What the desktop reads from an installed program: the menu and autostart entries and the
+// AppStream description pass their validators (installed by `scripts/install-deps.sh
+// --package`), and the menu entry names the window class the main window carries.
+TEST(InstalledLayoutTest, DesktopEntriesAndMetainfoPassTheirValidators)
+{
+    const std::filesystem::path prefix
+        = InstalledPrefix::binFolder(Layout::Installed).parent_path();
+    const std::filesystem::path menuEntry = prefix / "share/applications/zelvan.desktop";
+    const std::filesystem::path autostart = prefix / "etc/xdg/autostart/zelvan.desktop";
+    const std::filesystem::path metainfo
+        = prefix / "share/metainfo/com.vivivuzuza.Zelvan.metainfo.xml";
+    for (const auto &file : {menuEntry, autostart, metainfo})
+        ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    EXPECT_TRUE(std::filesystem::is_regular_file(prefix / "share/zelvan/Data_"));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(prefix / "share/icons/hicolor/scalable/apps/zelvan.svg"));
+
+    const std::string entry = readBytes(menuEntry);
+    EXPECT_NE(entry.find("\nStartupWMClass=zelvan\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nCategories=Utility;Clock;\n"), std::string::npos);
+    const std::string autostartEntry = readBytes(autostart);
+    EXPECT_NE(autostartEntry.find("\nX-GNOME-Autostart-Delay="), std::string::npos);
+    EXPECT_NE(autostartEntry.find("\nX-LXQt-Need-Tray=true\n"), std::string::npos);
+
+    auto run = [](const QString &program, const QStringList &args) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, args);
+        if (!p.waitForFinished(kWaitMs))
+            return std::make_pair(-1, QString());
+        return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAll()));
+    };
+    auto path
+        = [](const std::filesystem::path &file) { return QString::fromStdString(file.string()); };
+    if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("appstreamcli")).isEmpty())
+        GTEST_SKIP() << "desktop-file-validate or appstreamcli is not installed";
+    for (const auto &file : {menuEntry, autostart}) {
+        const auto [status, output] = run(QStringLiteral("desktop-file-validate"), {path(file)});
+        EXPECT_EQ(status, 0) << output.toStdString();
+        EXPECT_TRUE(output.isEmpty()) << output.toStdString();
+    }
+    const auto [status, output] = run(QStringLiteral("appstreamcli"),
+        {QStringLiteral("validate"), QStringLiteral("--no-net"), path(metainfo)});
+    EXPECT_EQ(status, 0) << output.toStdString();
+}
 
 // An installed executable without its program folder (neither Data_ beside it nor
 // ../share/zelvan): both programs say so and write nothing.
