@@ -5,7 +5,7 @@ GENERATOR ?= Ninja
 WERROR ?= $(if $(CI),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench format clean
+.PHONY: all deps configure build run test bench format clean package
 
 all: build
 
@@ -23,6 +23,11 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# A Debian package (build/zelvan_VERSION_ARCH.deb) of the installed program.
+package: build
+	@bash scripts/install-deps.sh --package
+	@cmake --build $(BUILD) --target package
 
 bench: build
 	@set -e; for b in $(BUILD)/bench/bench_*; do \

@@ -6,13 +6,17 @@
 #   scripts/install-deps.sh           what the build, the program and the tests need
 #   scripts/install-deps.sh --tools   also the tools that remake the sounds
 #                                     (tools/sounds/make-sounds.sh); never needed to build
+#   scripts/install-deps.sh --package also what `make package` and scripts/check-package.sh
+#                                     need: the package tools, validators and mmdebstrap
 set -euo pipefail
 
 with_tools=0
+with_package=0
 for arg in "$@"; do
   case "$arg" in
     --tools) with_tools=1 ;;
-    *) echo "usage: $0 [--tools]" >&2; exit 2 ;;
+    --package) with_package=1 ;;
+    *) echo "usage: $0 [--tools] [--package]" >&2; exit 2 ;;
   esac
 done
 
@@ -30,9 +34,14 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   dbus xvfb xauth x11-utils xdotool imagemagick poppler-utils faketime trayer
   pulseaudio pulseaudio-utils sox
+  # the screen-reader test: the AT-SPI bus and its Python client
+  at-spi2-core python3-pyatspi
 )
 if [ "$with_tools" -eq 1 ]; then
   packages+=(espeak-ng sox lame)
+fi
+if [ "$with_package" -eq 1 ]; then
+  packages+=(dpkg-dev desktop-file-utils appstream lintian mmdebstrap)
 fi
 
 missing=()

@@ -2,9 +2,12 @@
 // runs with. It refuses a second copy and a screen that is not at 96 dots per inch, shows the
 // splash while the main window is built, builds the program with its ports, runs the main
 // window's show sequence and then the event loop.
+#include "core/files/program_folder.h"
 #include "core/program/program.h"
 #include "core/program_end.h"
+#include "core/store/prayer_store.h"
 #include "platform/desktop_shell.h"
+#include "platform/display_platform.h"
 #include "platform/logind_power.h"
 #include "platform/paths.h"
 #include "platform/qt_audio_player.h"
@@ -35,7 +38,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -73,17 +78,33 @@ void bringForward(QWidget &window)
     window.activateWindow();
 }
 
+// Neither beside the executable nor in ../share/zelvan: the installation is broken.
+void reportMissingProgramFolder()
+{
+    std::fprintf(stderr, "zelvan: %s\n",
+        programFolderMissingText(QCoreApplication::applicationDirPath().toStdString()).c_str());
+    ui::ShowNotice(QString::fromUtf8(PrayerStore::kReinstallLine1),
+        QString::fromUtf8(PrayerStore::kReinstallLine2));
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    // In a Wayland session the windows run through XWayland, unless the user chose a platform.
+    platform::choosePlatformBeforeStart(argc, argv);
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
     QApplication::setDesktopFileName(QStringLiteral("zelvan"));
     QApplication::setWindowIcon(ui::programIcon());
     // Bare file names ("Adan1.mp3", "Help/ReadMe.htm") resolve in the program folder.
-    const std::filesystem::path programFolder = platform::programFolder();
+    const std::optional<std::filesystem::path> foundProgramFolder = platform::programFolder();
+    if (!foundProgramFolder) {
+        reportMissingProgramFolder();
+        return 1;
+    }
+    const std::filesystem::path programFolder = *foundProgramFolder;
     QDir::setCurrent(QString::fromStdString(programFolder.string()));
 
     // One running copy per user: a second start asks the running copy to come forward, or

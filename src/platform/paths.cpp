@@ -1,5 +1,7 @@
 #include "platform/paths.h"
 
+#include "core/files/program_folder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -14,9 +16,9 @@ std::filesystem::path userFolder()
     return std::filesystem::path(base.toStdString()) / "Vivivu Zuza";
 }
 
-std::filesystem::path programFolder()
+std::optional<std::filesystem::path> programFolder()
 {
-    return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString());
+    return programFolderOf(QCoreApplication::applicationDirPath().toStdString());
 }
 
 } // namespace zelvan::platform

@@ -1,5 +1,7 @@
 #include "times/folders.h"
 
+#include "core/files/program_folder.h"
+
 #include <pwd.h>
 #include <unistd.h>
 
@@ -41,11 +43,10 @@ std::filesystem::path userFolder()
 
 std::filesystem::path programFolder()
 {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec)
-        throw std::runtime_error("cannot find the program folder: " + ec.message());
-    return exe.parent_path();
+    // Without a program folder the executable's own folder stands in: the working copy in the
+    // per-user folder may still be there, and the Hijri command needs no database.
+    const std::filesystem::path executableFolder = runningExecutableFolder();
+    return programFolderOf(executableFolder).value_or(executableFolder);
 }
 
 DateTime localNow()

@@ -12,7 +12,8 @@ namespace zelvan::times {
 /// otherwise under ~/.local/share. Throws std::runtime_error when there is no home folder.
 std::filesystem::path userFolder();
 
-/// The folder of the running executable, which holds the packaged database.
+/// The program folder with the packaged database, by the desktop program's rule (beside the
+/// executable, or ../share/zelvan); the executable's folder when neither holds it.
 std::filesystem::path programFolder();
 
 /// The local date and time now.

@@ -1,6 +1,7 @@
 // zelvan-times: the prayer times of the desktop program in a terminal, a status bar or a
 // script, from the same settings file and database. It only reads them.
 
+#include "core/files/program_folder.h"
 #include "core/settings/settings_store.h"
 #include "core/store/prayer_store.h"
 #include "times/command_line.h"
@@ -52,6 +53,19 @@ int run(const std::vector<std::string> &args)
     return print(runCommand(context)) ? 0 : kFailure;
 }
 
+// After a database failure: says when the program folder itself is missing.
+void explainMissingProgramFolder() noexcept
+{
+    try {
+        const auto executableFolder = zelvan::runningExecutableFolder();
+        if (!zelvan::programFolderOf(executableFolder))
+            std::cerr << "zelvan-times: " << zelvan::programFolderMissingText(executableFolder)
+                      << "\n";
+    } catch (...) {
+        // The database failure has been reported; this is only its explanation.
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -64,6 +78,7 @@ int main(int argc, char **argv)
         return kUsage;
     } catch (const zelvan::StoreError &e) {
         std::cerr << "zelvan-times: cannot read the prayer-time database: " << e.what() << "\n";
+        explainMissingProgramFolder();
         return kFailure;
     } catch (const std::exception &e) {
         std::cerr << "zelvan-times: " << e.what() << "\n";

@@ -2,6 +2,8 @@
 
 // The names zelvan-times prints beside dates and times.
 
+#include "core/calendar/calendar_names.h"
+
 #include <array>
 #include <string>
 #include <string_view>
@@ -28,11 +30,9 @@ inline constexpr std::array<TimeName, 5> kPrayers {kFajr, kDhuhr, kAsr, kMaghrib
 /// The prayer whose Arabic name is `name` (blanks at the ends ignored); nullptr for none.
 const TimeName *prayerNamed(std::string_view name);
 
-/// The Arabic weekday name of 1 = Sunday .. 7 = Saturday.
-std::string_view weekdayName(int weekday);
-
-/// The Arabic name of Hijri month 1..12; empty for another number.
-std::string_view hijriMonthName(int month);
+// The weekday and Hijri month names are the windows' own.
+using zelvan::hijriMonthName;
+using zelvan::weekdayName;
 
 /// The text followed by blanks up to `width` characters (never cut).
 std::string padded(std::string_view utf8, std::size_t width);

@@ -44,6 +44,12 @@ CannotShutDownNotice::CannotShutDownNotice(CannotShutDownForm form, Shell &shell
     connect(m_link, &ClickArea::clicked, this, &CannotShutDownNotice::openHibernationHelp);
 
     const bool design = form == CannotShutDownForm::Design;
+    if (design) {
+        // The design form's texts are in its picture; a screen reader reads them here.
+        setAccessibleName(QStringLiteral("لا يمكن إسبات الجهاز"));
+        setAccessibleDescription(QStringLiteral("لمعرفة طريقة تفعيل ميزة الإسبات"));
+        m_link->setAccessibleName(QStringLiteral("انقر هنا"));
+    }
     m_failureText->setVisible(!design);
     m_link->setVisible(design);
 }

@@ -93,6 +93,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     m_clock = new AnalogClock(this);
     m_clock->setObjectName(QStringLiteral("analogClock"));
+    m_clock->setAccessibleName(QStringLiteral("الساعة"));
     m_clock->setGeometry(21, 114, 121, 97);
 
     for (int i = 0; i < 6; ++i) {

@@ -23,6 +23,10 @@ struct MuezzinRow {
     QRect area; // over the muezzin's name in the background picture
 };
 
+// The names the background picture shows beside the five radio buttons.
+constexpr std::array<const char *, 5> kMuezzinNames
+    = {"المؤذن الأول", "المؤذن الثاني", "المؤذن الثالث", "المؤذن الرابع", "المؤذن الخامس"};
+
 constexpr std::array<MuezzinRow, 5> kRows {{
     {"muezzinButton1", {216, 77}, "muezzinName1", {34, 75, 183, 19}},
     {"muezzinButton2", {216, 107}, "muezzinName2", {66, 105, 150, 19}},
@@ -65,6 +69,7 @@ MuezzinChooser::MuezzinChooser(AthanContext &context, const ButtonFace &face, QW
     // A blank: Qt would show the application's name in place of an empty title.
     setWindowTitle(QStringLiteral(" "));
     setFixedSize(kSize);
+    setAccessibleName(QStringLiteral("الأذان بصوت"));
 
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 5; ++i) {
@@ -74,6 +79,8 @@ MuezzinChooser::MuezzinChooser(AthanContext &context, const ButtonFace &face, QW
         radio->setGeometry(QRect(row.radio, kBoxSize));
         radio->setCursor(Qt::PointingHandCursor);
         radio->setFocusPolicy(Qt::NoFocus);
+        // The muezzin's name is in the background picture; a screen reader reads it here.
+        radio->setAccessibleName(QString::fromUtf8(kMuezzinNames[static_cast<std::size_t>(i)]));
         group->addButton(radio, i + 1);
         m_radios[static_cast<std::size_t>(i)] = radio;
         auto *area = new ClickArea(this);
@@ -88,6 +95,7 @@ MuezzinChooser::MuezzinChooser(AthanContext &context, const ButtonFace &face, QW
     m_rotation->setGeometry(QRect({216, 230}, kBoxSize));
     m_rotation->setCursor(Qt::PointingHandCursor);
     m_rotation->setFocusPolicy(Qt::NoFocus);
+    m_rotation->setAccessibleName(QStringLiteral("الأذان بالتناوب"));
     connect(m_rotation, &QCheckBox::toggled, this, [this](bool on) { m_choice.setRotation(on); });
     auto *rotationArea = new ClickArea(this);
     rotationArea->setObjectName(QStringLiteral("rotationArea"));
@@ -97,6 +105,7 @@ MuezzinChooser::MuezzinChooser(AthanContext &context, const ButtonFace &face, QW
     m_preview = new PreviewButton(this);
     m_preview->setObjectName(QStringLiteral("previewButton"));
     m_preview->setGeometry(200, 265, 42, 35);
+    m_preview->setAccessibleName(QStringLiteral("استماع"));
     connect(m_preview, &QAbstractButton::clicked, this, [this] {
         guarded([this] {
             m_choice.TogglePreview();

@@ -13,6 +13,7 @@ ScrollBand::ScrollBand(const QString &text, int pixelHeight, QWidget *parent)
     , m_text(text)
 {
     setFont(interfaceFont(pixelHeight));
+    setAccessibleName(text); // painted, so a screen reader needs it as the name
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_timer.setTimerType(Qt::PreciseTimer);
     m_timer.setInterval(kStepMilliseconds);

@@ -183,3 +183,48 @@ TEST_F(AthanStart, RotationThatCannotBeWrittenIsAnErrorBeforeAnythingPlays)
     EXPECT_TRUE(player.calls.empty());
     EXPECT_EQ(stored(keys::AdanNumber), "1");
 }
+
+// The user's own recordings: in an installed program the program folder belongs to root, so a
+// recording of the same name in the per-user folder (the settings file's folder) is played in
+// its place, by the same rules of use; otherwise the packaged one plays.
+TEST_F(AthanStart, TheUsersOwnRecordingTakesThePlaceOfThePackagedOne)
+{
+    using zelvan::test::writeBytes;
+    store(keys::AdanNumber, "3");
+    const std::string own = (user / "Adan3.mp3").string();
+    const std::string ownDawn = (user / "adan6.MP3").string(); // names match without case
+    writeBytes(own, std::string(5000, 'u'));
+    writeBytes(ownDawn, std::string(5000, 'd'));
+
+    const struct {
+        const char *prayer;
+        std::size_t ownSize; // 0: no own recording
+        Strings expected;
+    } cases[] = {
+        {"الظهر", 5000, {own}},
+        {"الفجر", 5000, {own, ownDawn}},
+        // Of the excluded size the own recording is unusable: the packaged one plays.
+        {"الظهر", AthanRecordings[2].excludedSize, {"Adan3.mp3"}},
+        {"الظهر", 0, {"Adan3.mp3"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.prayer) + " " + std::to_string(c.ownSize));
+        std::filesystem::remove(own);
+        if (c.ownSize != 0)
+            writeBytes(own, std::string(c.ownSize, 'u'));
+        player.played.clear();
+        start(c.prayer);
+        EXPECT_EQ(player.played, c.expected);
+    }
+
+    // With the packaged recording gone, the own one still plays; with neither, nothing.
+    removeRecording(3);
+    writeBytes(own, std::string(5000, 'u'));
+    player.played.clear();
+    start();
+    EXPECT_EQ(player.played, Strings {own});
+    std::filesystem::remove(own);
+    player.played.clear();
+    start();
+    EXPECT_TRUE(player.played.empty());
+}

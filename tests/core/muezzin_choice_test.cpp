@@ -158,3 +158,13 @@ TEST_F(MuezzinChooser, ClosingWithoutOkWritesNothing)
     choice.toggleRotation();
     EXPECT_EQ(zelvan::test::readBytes(settingsFile()), before);
 }
+
+TEST_F(MuezzinChooser, PreviewPlaysTheUsersOwnRecording)
+{
+    const std::string own = (user / "Adan4.mp3").string();
+    zelvan::test::writeBytes(own, std::string(5000, 'u'));
+    choice.FormShow();
+    choice.Select(4);
+    choice.TogglePreview();
+    EXPECT_EQ(player.played, Strings {own});
+}

@@ -2,7 +2,9 @@
 // runtime folder: a second start while a copy runs ends at once and silently, or shows its
 // notice once that copy's exit confirmation has been shown; a screen that
 // is not at 96 dots per inch is refused before anything is written; started under faketime
-// a few seconds before a prayer, the program opens the athan window once, at its time.
+// a few seconds before a prayer, the program opens the athan window once, at its time. The
+// main cases run both in the build tree and in an installed layout (`cmake --install` into a
+// temporary prefix, the program folder in share/zelvan).
 #include "support/temp_dir.h"
 
 #include <QCoreApplication>
@@ -14,6 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTime>
 
@@ -28,7 +31,38 @@ namespace {
 
 constexpr int kWaitMs = 15000; // generous: the machine is shared
 
-class ProgramStartTest : public ::testing::Test {
+enum class Layout { BuildTree, Installed };
+
+// The folder of the executables: the build tree's, or bin/ of a temporary prefix into which
+// the build is installed once for the test program.
+class InstalledPrefix {
+public:
+    static const std::filesystem::path &binFolder(Layout layout)
+    {
+        static const std::filesystem::path buildTree = ZELVAN_PROGRAM_DIR;
+        if (layout == Layout::BuildTree)
+            return buildTree;
+        static InstalledPrefix installed;
+        return installed.m_bin;
+    }
+
+private:
+    InstalledPrefix()
+    {
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(QStringLiteral(ZELVAN_CMAKE_COMMAND),
+            {QStringLiteral("--install"), QStringLiteral(ZELVAN_BUILD_DIR),
+                QStringLiteral("--prefix"), QString::fromStdString(m_prefix.path().string())});
+        if (!install.waitForFinished(120000) || install.exitCode() != 0)
+            ADD_FAILURE() << "cmake --install failed: " << install.readAll().toStdString();
+        m_bin = m_prefix.path() / "bin";
+    }
+    TempDir m_prefix;
+    std::filesystem::path m_bin;
+};
+
+class ProgramStartTest : public ::testing::TestWithParam<Layout> {
 protected:
     void SetUp() override
     {
@@ -56,13 +90,20 @@ protected:
         auto p = std::make_unique<QProcess>();
         p->setProcessEnvironment(env);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        p->start(QStringLiteral(ZELVAN_PROGRAM_DIR "/zelvan"), {});
+        p->start(QString::fromStdString((binFolder() / "zelvan").string()), {});
         EXPECT_TRUE(p->waitForStarted(kWaitMs)) << p->errorString().toStdString();
         m_programs.push_back(std::move(p));
         return *m_programs.back();
     }
 
     std::filesystem::path userFolder() const { return m_home / "data" / "Vivivu Zuza"; }
+    static std::filesystem::path binFolder()
+    {
+        // Tests that are not parameterised run in the build tree.
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        return InstalledPrefix::binFolder(
+            info->value_param() != nullptr ? GetParam() : Layout::BuildTree);
+    }
 
     // Waits until the file exists (the running copy has got as far as writing it).
     static bool waitForFile(const std::filesystem::path &file)
@@ -81,7 +122,7 @@ protected:
     std::vector<std::unique_ptr<QProcess>> m_programs;
 };
 
-TEST_F(ProgramStartTest, SecondStartEndsSilentlyWhileTheFirstRunsOn)
+TEST_P(ProgramStartTest, SecondStartEndsSilentlyWhileTheFirstRunsOn)
 {
     QProcess &first = start(m_env);
     ASSERT_TRUE(waitForFile(userFolder() / "Qor_File.ini"));
@@ -161,11 +202,12 @@ QString fakeTimeLibrary()
 
 // The noon time ("hh:nn") of the first-start city on a day, as the terminal companion reads it
 // from the same database and defaults.
-QString noonOf(const QProcessEnvironment &env, const QString &date)
+QString noonOf(
+    const std::filesystem::path &binFolder, const QProcessEnvironment &env, const QString &date)
 {
     QProcess times;
     times.setProcessEnvironment(env);
-    times.start(QStringLiteral(ZELVAN_PROGRAM_DIR "/zelvan-times"),
+    times.start(QString::fromStdString((binFolder / "zelvan-times").string()),
         {QStringLiteral("today"), QStringLiteral("--date"), date, QStringLiteral("--json")});
     if (!times.waitForFinished(kWaitMs) || times.exitCode() != 0)
         return {};
@@ -176,12 +218,12 @@ QString noonOf(const QProcessEnvironment &env, const QString &date)
 
 // The athan window advances the muezzin rotation in the settings file when it opens, so the
 // file tells from outside when an athan was announced, and how often.
-TEST_F(ProgramStartTest, TheNoonAthanOpensOnceAtItsTime)
+TEST_P(ProgramStartTest, TheNoonAthanOpensOnceAtItsTime)
 {
     const QString fakeTime = fakeTimeLibrary();
     if (fakeTime.isEmpty())
         GTEST_SKIP() << "libfaketime is not installed";
-    const QString noon = noonOf(m_env, QStringLiteral("2026-12-15"));
+    const QString noon = noonOf(binFolder(), m_env, QStringLiteral("2026-12-15"));
     ASSERT_EQ(noon.size(), 5) << "no noon time from zelvan-times";
     const QTime athan = QTime::fromString(noon, QStringLiteral("hh:mm"));
     // The clock starts ten seconds before the athan and runs on; timers keep the real clock.
@@ -218,6 +260,95 @@ TEST_F(ProgramStartTest, TheNoonAthanOpensOnceAtItsTime)
     // Once: the following seconds of the same minute announce nothing more.
     QThread::msleep(4000);
     EXPECT_EQ(muezzin(), "2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, ProgramStartTest,
+    ::testing::Values(Layout::BuildTree, Layout::Installed),
+    [](const ::testing::TestParamInfo<Layout> &info) {
+        return info.param == Layout::BuildTree ? "BuildTree" : "Installed";
+    });
+
+// What the desktop reads from an installed program: the menu and autostart entries and the
+// AppStream description pass their validators (installed by `scripts/install-deps.sh
+// --package`), and the menu entry names the window class the main window carries.
+TEST(InstalledLayoutTest, DesktopEntriesAndMetainfoPassTheirValidators)
+{
+    const std::filesystem::path prefix
+        = InstalledPrefix::binFolder(Layout::Installed).parent_path();
+    const std::filesystem::path menuEntry = prefix / "share/applications/zelvan.desktop";
+    const std::filesystem::path autostart = prefix / "etc/xdg/autostart/zelvan.desktop";
+    const std::filesystem::path metainfo
+        = prefix / "share/metainfo/com.vivivuzuza.Zelvan.metainfo.xml";
+    for (const auto &file : {menuEntry, autostart, metainfo})
+        ASSERT_TRUE(std::filesystem::is_regular_file(file)) << file;
+    EXPECT_TRUE(std::filesystem::is_regular_file(prefix / "share/zelvan/Data_"));
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(prefix / "share/icons/hicolor/scalable/apps/zelvan.svg"));
+
+    const std::string entry = readBytes(menuEntry);
+    EXPECT_NE(entry.find("\nStartupWMClass=zelvan\n"), std::string::npos);
+    EXPECT_NE(entry.find("\nCategories=Utility;Clock;\n"), std::string::npos);
+    const std::string autostartEntry = readBytes(autostart);
+    EXPECT_NE(autostartEntry.find("\nX-GNOME-Autostart-Delay="), std::string::npos);
+    EXPECT_NE(autostartEntry.find("\nX-LXQt-Need-Tray=true\n"), std::string::npos);
+
+    auto run = [](const QString &program, const QStringList &args) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, args);
+        if (!p.waitForFinished(kWaitMs))
+            return std::make_pair(-1, QString());
+        return std::make_pair(p.exitCode(), QString::fromUtf8(p.readAll()));
+    };
+    auto path
+        = [](const std::filesystem::path &file) { return QString::fromStdString(file.string()); };
+    if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("appstreamcli")).isEmpty())
+        GTEST_SKIP() << "desktop-file-validate or appstreamcli is not installed";
+    for (const auto &file : {menuEntry, autostart}) {
+        const auto [status, output] = run(QStringLiteral("desktop-file-validate"), {path(file)});
+        EXPECT_EQ(status, 0) << output.toStdString();
+        EXPECT_TRUE(output.isEmpty()) << output.toStdString();
+    }
+    const auto [status, output] = run(QStringLiteral("appstreamcli"),
+        {QStringLiteral("validate"), QStringLiteral("--no-net"), path(metainfo)});
+    EXPECT_EQ(status, 0) << output.toStdString();
+}
+
+// An installed executable without its program folder (neither Data_ beside it nor
+// ../share/zelvan): both programs say so and write nothing.
+TEST_F(ProgramStartTest, WithoutTheProgramFolderBothProgramsSaySoAndWriteNothing)
+{
+    const std::filesystem::path bin = m_home / "bare" / "bin";
+    std::filesystem::create_directories(bin);
+    for (const char *name : {"zelvan", "zelvan-times"})
+        std::filesystem::copy_file(std::filesystem::path(ZELVAN_PROGRAM_DIR) / name, bin / name);
+
+    QProcess times;
+    times.setProcessEnvironment(m_env);
+    times.start(QString::fromStdString((bin / "zelvan-times").string()), {});
+    ASSERT_TRUE(times.waitForFinished(kWaitMs));
+    EXPECT_EQ(times.exitCode(), 1);
+    const QString timesError = QString::fromUtf8(times.readAllStandardError());
+    EXPECT_TRUE(timesError.contains(QStringLiteral("cannot read the prayer-time database")));
+    EXPECT_TRUE(timesError.contains(QStringLiteral("share/zelvan"))) << timesError.toStdString();
+
+    // The desktop program says it on stderr and in the reinstall notice, which waits for its OK.
+    QProcess program;
+    program.setProcessEnvironment(m_env);
+    program.start(QString::fromStdString((bin / "zelvan").string()), {});
+    ASSERT_TRUE(program.waitForStarted(kWaitMs));
+    const QDeadlineTimer deadline(kWaitMs);
+    QByteArray error;
+    while (!error.contains('\n') && !deadline.hasExpired()) {
+        program.waitForReadyRead(200);
+        error += program.readAllStandardError();
+    }
+    EXPECT_TRUE(error.contains("Data_")) << error.toStdString();
+    EXPECT_TRUE(error.contains((m_home / "bare" / "share" / "zelvan").string().c_str()));
+    EXPECT_FALSE(std::filesystem::exists(userFolder()));
+    program.kill();
+    program.waitForFinished(kWaitMs);
 }
 
 } // namespace

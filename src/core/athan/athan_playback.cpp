@@ -25,8 +25,7 @@ AudioPlayer::EndHandler athanEndHandler(Windows &windows, Tray &tray)
     return [&windows, &tray](bool reachedEnd) { OnAthanPlayerEnd(reachedEnd, windows, tray); };
 }
 
-void PlayAthanRecording(
-    AudioPlayer &player, const std::string &fileName, AudioPlayer::EndHandler onEnd)
+void PlayAthanRecording(AudioPlayer &player, const std::string &fileName, AudioPlayer::EndHandler onEnd)
 {
     player.close();
     player.setFile(fileName);
@@ -50,6 +49,12 @@ std::optional<std::string> nextMuezzinNumber(std::string_view current)
     return std::to_string(*row % 5 + 1);
 }
 
+std::optional<std::string> athanRecording(const AthanContext &context, int row)
+{
+    // The per-user folder is the settings file's folder.
+    return usableAthanRecording(row, context.programFolder, context.settingsFile.parent_path());
+}
+
 bool StartAthan(AthanContext &context, std::string_view prayerName, bool soundOff)
 {
     SettingsStore settings(context.settingsFile);
@@ -68,16 +73,16 @@ bool StartAthan(AthanContext &context, std::string_view prayerName, bool soundOf
     if (soundOff)
         return false;
 
-    if (const auto row = muezzinRow(number);
-        row && AthanRecordingUsable(*row, context.programFolder)) {
-        PlayAthanRecording(context.player, std::string(AthanRecordings[*row - 1].name),
-            athanEndHandler(context.windows, context.tray));
+    if (const auto row = muezzinRow(number)) {
+        if (const auto recording = athanRecording(context, *row))
+            PlayAthanRecording(
+                context.player, *recording, athanEndHandler(context.windows, context.tray));
     }
     // The dawn recording replaces the muezzin's: playing it closes the player first.
-    if (prayerName == kDawnPrayerName
-        && AthanRecordingUsable(kDawnAthanRow, context.programFolder)) {
-        PlayAthanRecording(context.player, std::string(AthanRecordings[kDawnAthanRow - 1].name),
-            athanEndHandler(context.windows, context.tray));
+    if (prayerName == kDawnPrayerName) {
+        if (const auto recording = athanRecording(context, kDawnAthanRow))
+            PlayAthanRecording(
+                context.player, *recording, athanEndHandler(context.windows, context.tray));
     }
     return true;
 }

@@ -42,6 +42,10 @@ void StopAthanFromTray(AudioPlayer &player, Tray &tray);
 /// that is not "1" to "5".
 std::optional<std::string> nextMuezzinNumber(std::string_view current);
 
+/// The recording of row 1..6 to play: the user's own in the per-user folder, or the program
+/// folder's (see usableAthanRecording()).
+std::optional<std::string> athanRecording(const AthanContext &context, int row);
+
 /// What an athan window does when it is first shown, after it has set up its own controls:
 /// reads the muezzin number and rotation from the settings file, advances the rotation, enables
 /// the stop item, and unless the sound is off plays the muezzin's recording, or at dawn the dawn

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace zelvan {
@@ -38,5 +39,13 @@ std::optional<int> muezzinRow(std::string_view number);
 /// Whether the recording of row 1..6 exists in `folder` and its size differs from the row's
 /// excluded size. Throws std::runtime_error when the file exists but its size cannot be taken.
 bool AthanRecordingUsable(int row, const std::filesystem::path &folder);
+
+/// The recording of row 1..6 to play: the user's own recording of the same name in
+/// `userFolder` (the per-user folder) when it is usable, otherwise the program folder's when it
+/// is usable; nothing when neither is. The user's recording is given by its full path, the
+/// program folder's by its bare name (it resolves in the program folder, the current
+/// directory). Throws like AthanRecordingUsable().
+std::optional<std::string> usableAthanRecording(
+    int row, const std::filesystem::path &programFolder, const std::filesystem::path &userFolder);
 
 } // namespace zelvan

@@ -12,7 +12,7 @@ MuezzinChoice::MuezzinChoice(AthanContext &context)
 {
 }
 
-void MuezzinChoice::OnShown()
+void MuezzinChoice::FormShow()
 {
     m_stopState = false;
     SettingsStore settings(m_context.settingsFile);
@@ -40,10 +40,11 @@ int MuezzinChoice::checkedMuezzin() const
 void MuezzinChoice::TogglePreview()
 {
     const auto row = muezzinRow(m_selected);
-    const bool usable = row && AthanRecordingUsable(*row, m_context.programFolder);
+    const auto recording = row ? athanRecording(m_context, *row) : std::nullopt;
+    const bool usable = recording.has_value();
     if (usable) {
         m_context.player.close();
-        m_context.player.setFile(std::string(AthanRecordings[*row - 1].name));
+        m_context.player.setFile(*recording);
     }
     if (m_stopState) {
         m_stopState = false;

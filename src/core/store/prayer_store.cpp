@@ -101,7 +101,7 @@ PrayerStore::~PrayerStore()
 void PrayerStore::ReinstallNotice()
 {
     CloseStore();
-    m_windows.showNotice("توجد ملفات محذوفة", "اعد تنصيب البرنامج");
+    m_windows.showNotice(kReinstallLine1, kReinstallLine2);
     throw ProgramEndRequested();
 }
 

@@ -47,6 +47,9 @@ public:
     /// open. Throws ProgramEndRequested after the reinstall notice when the store
     /// cannot be made usable.
     void PrepareStore();
+    /// The two lines of the reinstall notice.
+    static constexpr const char *kReinstallLine1 = "توجد ملفات محذوفة";
+    static constexpr const char *kReinstallLine2 = "اعد تنصيب البرنامج";
     /// Shows "توجد ملفات محذوفة" / "اعد تنصيب البرنامج" and throws ProgramEndRequested.
     [[noreturn]] void ReinstallNotice();
     /// Opens the connection (read-only) if it is closed. Throws StoreError.
