@@ -47,7 +47,7 @@ protected:
         auto program = std::make_unique<Program>(ProgramPorts {clock, athanPlayer, secondaryPlayer,
                                                      tray, folders.windows, power, shell, view},
             ProgramPaths {folders.programDir, folders.userDir});
-        program->FormShow();
+        program->RunShowSequence();
         return program;
     }
     std::vector<std::string> shownTimes() const
@@ -100,7 +100,7 @@ TEST_F(CityChoiceTest, ConfirmingSebhaOutsideTheSummerWindowInBothClockModes)
         auto program = start();
         const bool twelveHour = program->state().clockMode == ClockMode::TwelveHour;
         EXPECT_EQ(twelveHour, std::string(caption) == "24");
-        view.baqa1.clear();
+        view.remainingCaption.clear();
 
         ConfirmCityChoice(*program, "سبها");
 
@@ -115,7 +115,7 @@ TEST_F(CityChoiceTest, ConfirmingSebhaOutsideTheSummerWindowInBothClockModes)
         }
         EXPECT_EQ(view.city, "سبها");
         EXPECT_EQ(stored(keys::CityName), "سبها");
-        EXPECT_EQ(view.baqa1, "بقي على أذان الظهر") << "the indicator is refreshed";
+        EXPECT_EQ(view.remainingCaption, "بقي على أذان الظهر") << "the indicator is refreshed";
         EXPECT_EQ(tray.toolTips.back(), program->IndicatorSummary());
     }
 }

@@ -163,7 +163,7 @@ TEST_F(MuezzinChooser, PreviewPlaysTheUsersOwnRecording)
 {
     const std::string own = (user / "Adan4.mp3").string();
     zelvan::test::writeBytes(own, std::string(5000, 'u'));
-    choice.FormShow();
+    choice.OnShown();
     choice.Select(4);
     choice.TogglePreview();
     EXPECT_EQ(player.played, Strings {own});

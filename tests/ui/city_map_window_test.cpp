@@ -53,7 +53,7 @@ protected:
         program = std::make_unique<Program>(ProgramPorts {clock, athanPlayer, secondaryPlayer,
                                                 fakeTray, folders.windows, power, shell, view},
             ProgramPaths {folders.programDir, folders.userDir});
-        program->FormShow();
+        program->RunShowSequence();
     }
     void store(const SettingKey &key, const std::string &text)
     {
@@ -252,7 +252,7 @@ TEST_F(CityMapTest, TheButtonOpensTheStoreForTheMapAndTheTrayItemDoesNot)
 {
     ui::MainWindow main;
     ui::QtTray tray;
-    ui::TChkFrm confirmation;
+    ui::ExitConfirmation confirmation;
     ui::WindowCommands commands(
         main, tray, confirmation, folders.windows, ui::programCommands(*program));
     std::vector<bool> openWhileShown;
@@ -266,7 +266,7 @@ TEST_F(CityMapTest, TheButtonOpensTheStoreForTheMapAndTheTrayItemDoesNot)
     });
     ASSERT_FALSE(program->store().isOpen());
 
-    tray.item(QStringLiteral("N8"))->trigger();
+    tray.item(QStringLiteral("cityItem"))->trigger();
     EXPECT_FALSE(program->store().isOpen());
     QTest::mouseClick(main.menuButtons()[0], Qt::LeftButton); // "المدينـــة"
     EXPECT_FALSE(program->store().isOpen());

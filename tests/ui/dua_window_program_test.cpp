@@ -30,7 +30,7 @@ protected:
             ProgramPorts {clock, athanPlayer, secondaryPlayer, tray, windows, power, shell, view},
             ProgramPaths {folders.programDir, folders.userDir});
         windows.setDuaWindowFactory([this] { return new ui::DuaWindow(*program); });
-        program->FormShow();
+        program->RunShowSequence();
     }
     // Seconds until a du'a window is there (at most `limit`), -1 when none came.
     int secondsUntil(bool present, int limit)

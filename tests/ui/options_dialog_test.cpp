@@ -36,7 +36,7 @@ protected:
         program = std::make_unique<Program>(ProgramPorts {clock, athanPlayer, secondaryPlayer, tray,
                                                 folders.windows, power, shell, view},
             ProgramPaths {folders.programDir, folders.userDir});
-        program->FormShow();
+        program->RunShowSequence();
     }
 
     void open()

@@ -12,7 +12,7 @@ MuezzinChoice::MuezzinChoice(AthanContext &context)
 {
 }
 
-void MuezzinChoice::FormShow()
+void MuezzinChoice::OnShown()
 {
     m_stopState = false;
     SettingsStore settings(m_context.settingsFile);
