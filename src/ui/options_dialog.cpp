@@ -258,6 +258,8 @@ QLabel *OptionsDialog::makeToggleText(
     auto *area = new ClickArea(label);
     area->setGeometry(label->rect());
     connect(area, &ClickArea::clicked, box, &QCheckBox::toggle);
+    // The box itself has no text: a screen reader names it by the text beside it.
+    box->setAccessibleName(label->text());
     return label;
 }
 
@@ -301,6 +303,9 @@ void OptionsDialog::buildReminders()
             kReminderMaximum);
         makeText(nullptr, {530, row.beforeEditTop, 58, 21}, row.prayer,
             Qt::AlignRight | Qt::AlignAbsolute);
+        const QString prayer = QString::fromUtf8(row.prayer);
+        before.box->setAccessibleName(QStringLiteral("تنبيه قبل أذان ") + prayer);
+        after.box->setAccessibleName(QStringLiteral("تنبيه بعد أذان ") + prayer);
         addSwitch(before.box, {before.minutes}, {before.minutes});
         addSwitch(after.box, {after.minutes}, {after.minutes});
     }
