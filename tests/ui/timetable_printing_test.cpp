@@ -43,8 +43,8 @@ TEST(TimetablePrinting, WithoutAPrinterThePageGoesToTheChosenPdfFile)
     const QString chosen = QString::fromStdString((dir / "august").string());
     QString notice, suggested;
     answerNotice(QStringLiteral("حفظ كملف PDF"), &notice);
-    const bool written = ui::offerPdfInsteadOfPrinter(monthReport(), ui::ReportVariant::Plain,
-        nullptr, [&](QWidget *, const QString &name) {
+    const bool written = ui::offerPdfInsteadOfPrinter(
+        monthReport(), ui::ReportVariant::Plain, nullptr, [&](QWidget *, const QString &name) {
             suggested = name;
             return chosen;
         });
@@ -61,8 +61,8 @@ TEST(TimetablePrinting, DecliningThePdfWritesNothing)
     QString notice;
     bool asked = false;
     answerNotice(QStringLiteral("إلغاء"), &notice);
-    EXPECT_FALSE(ui::offerPdfInsteadOfPrinter(monthReport(), ui::ReportVariant::Coloured, nullptr,
-        [&](QWidget *, const QString &) {
+    EXPECT_FALSE(ui::offerPdfInsteadOfPrinter(
+        monthReport(), ui::ReportVariant::Coloured, nullptr, [&](QWidget *, const QString &) {
             asked = true;
             return QString();
         }));

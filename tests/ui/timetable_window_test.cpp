@@ -6,6 +6,7 @@
 
 #include "support/year_table.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -193,6 +195,35 @@ TEST_F(TimetableWindowTest, RamadanAcrossTheNewYearListsDecemberThenJanuary)
     EXPECT_EQ(cell(17, 0), "01/01");
     EXPECT_EQ(cell(29, 0), "01/13");
     EXPECT_EQ(selectedRow(), 5);
+}
+
+TEST(TimetableWindowOpening, BuildsTheWindowOfEachKindFromItsSources)
+{
+    const ui::TimetableSources sources {
+        [] { return yearTable(); },
+        [] {
+            return TimetableSettings {
+                SummerWindow("1", "14", "3", "10", "11"), DateTime::fromDate(2009, 8, 22)};
+        },
+        [] { return DateTime::fromDate(2026, 1, 5) + 0.5; },
+        [] { return QStringLiteral("سبها"); },
+    };
+    for (const TimetableKind kind : {TimetableKind::Month, TimetableKind::Ramadan}) {
+        QString objectName, title;
+        int rows = 0;
+        QTimer::singleShot(0, [&] {
+            auto *shown = qobject_cast<ui::TimetableWindow *>(QApplication::activeModalWidget());
+            ASSERT_NE(shown, nullptr);
+            objectName = shown->objectName();
+            title = shown->windowTitle();
+            rows = shown->grid()->model()->rowCount();
+            shown->close();
+        });
+        ui::openTimetableWindow(kind, sources, ui::ButtonFace {});
+        EXPECT_EQ(objectName, "TForm4");
+        EXPECT_EQ(title, "التوقيت الصيفي يبدأ من 14  مارس إلى 10  نوفمبر");
+        EXPECT_EQ(rows, kind == TimetableKind::Month ? 31 : 30);
+    }
 }
 
 } // namespace
