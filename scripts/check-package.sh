@@ -38,7 +38,7 @@ cleanup() { for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 
 trap cleanup EXIT
 
 echo "== installed files"
-dpkg -L zelvan | grep -E '^/usr/bin/|^/usr/share/zelvan/Data_|\.desktop$|metainfo' | sort
+dpkg -L zelvan | grep -E '^/usr/bin/|^/usr/share/zelvan/Data_|\.desktop$|\.metainfo\.xml$' | sort
 echo "== zelvan-times today"
 zelvan-times today
 
