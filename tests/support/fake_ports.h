@@ -4,6 +4,7 @@
 
 #include "core/ports.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -67,12 +68,13 @@ public:
     void showErrorReport(const std::string &text) override { errorReports.push_back(text); }
 
     std::set<WindowKind> open;
-    std::vector<std::string> athans;        // prayer names, in order
-    std::vector<int> duaTops;               // top edges of du'a windows opened
-    std::vector<WindowKind> takenDown;      // windows that existed and were taken down
+    std::vector<std::string> athans; // prayer names, in order
+    std::vector<int> duaTops; // top edges of du'a windows opened
+    std::vector<WindowKind> takenDown; // windows that existed and were taken down
     std::vector<CannotShutDownForm> cannotShutDown;
-    std::vector<std::string> notices;       // "line1|line2"
+    std::vector<std::string> notices; // "line1|line2"
     std::vector<std::string> errorReports;
+    std::function<void(const std::string &)> onAthanOpened; // runs inside openAthanWindow
     int height = 768;
     int broughtToFront = 0;
 };
@@ -138,16 +140,18 @@ public:
     void setClockToggleCaption(const std::string &caption) override { toggle = caption; }
     void setTitle(const std::string &text) override { title = text; }
     void setIndicator(const std::string &m1, const std::string &m2, const std::string &b1,
-                      const std::string &b2) override
+        const std::string &b2) override
     {
         mada1 = m1;
         mada2 = m2;
         baqa1 = b1;
         baqa2 = b2;
+        ++indicatorUpdates;
     }
 
     std::string city, date, hijri, toggle, mada1, mada2, baqa1, baqa2, title;
     int weekday = 0;
+    int indicatorUpdates = 0;
     int hijriMonth = 0;
     int dayTimeUpdates = 0;
     DayTimeTexts times;

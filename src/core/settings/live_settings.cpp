@@ -1,6 +1,7 @@
 #include "core/settings/live_settings.h"
 
 #include "core/settings/text_codec.h"
+#include "core/text/numbers.h"
 #include "core/text/utf8.h"
 
 #include <charconv>
@@ -16,21 +17,6 @@ constexpr std::size_t kShortText = 15;
 constexpr std::size_t kCaption = 12;
 constexpr std::size_t kMessage = 40;
 constexpr double kMinutesPerDay = 1440.0;
-
-/// A whole number in decimal: an optional sign, then digits only, within 32 bits.
-std::optional<std::int32_t> parseWholeNumber(std::string_view text)
-{
-    const bool plus = !text.empty() && text.front() == '+';
-    if (plus)
-        text.remove_prefix(1);
-    if (text.empty() || (plus && text.front() == '-'))
-        return std::nullopt;
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
-}
 
 /// A decimal number of minutes: an optional sign, digits with "." or "," as the separator.
 std::optional<double> parseMinutes(std::string_view text)
@@ -103,9 +89,9 @@ public:
     /// The stored whole number, or the default when the text is not one.
     std::int32_t whole(const SettingKey &key) const
     {
-        if (const auto value = parseWholeNumber(read(key)))
+        if (const auto value = parseInteger(read(key)))
             return *value;
-        return parseWholeNumber(key.defaultText).value_or(0);
+        return parseInteger(key.defaultText).value_or(0);
     }
 
     std::int8_t low8(const SettingKey &key)
