@@ -3,15 +3,14 @@
 #include "core/files/regular_file.h"
 #include "core/text/numbers.h"
 
-#include <optional>
-#include <vector>
-
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zelvan {
 
@@ -49,8 +48,8 @@ private:
     int m_fd;
 };
 
-/// Creates a new file beside `target` that nobody else has, and returns its descriptor (or -1
-/// with errno set). Created with mode 0666 so that the user's umask decides, as for any new file.
+// The marks of the files a write leaves until it is done: "NAME.tmp-PID-N" of
+// writeFileAtomically, "NAME.part" of a copy.
 constexpr std::string_view kTemporaryMark = ".tmp-";
 constexpr std::string_view kPartSuffix = ".part";
 
@@ -72,6 +71,8 @@ bool processIsAlive(pid_t pid)
     return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
+/// Creates a new file beside `target` that nobody else has, and returns its descriptor (or -1
+/// with errno set). Created with mode 0666 so that the user's umask decides, as for any new file.
 int createTemporary(const std::filesystem::path &target, std::filesystem::path &created)
 {
     for (unsigned attempt = 0;; ++attempt) {
