@@ -22,7 +22,7 @@ public:
     {
         m_state.lastLoadedDate = static_cast<int>(now.value());
     }
-    void RunIndicator(DateTime now) override { ComputeIndicator(m_state, now); }
+    void RunIndicator() override { ComputeIndicator(m_state, DateTime::fromTime(12, 0)); }
     void EnableUpdateTimer() override { }
 
 private:

@@ -107,9 +107,14 @@ int main(int argc, char **argv)
     const std::filesystem::path programFolder = *foundProgramFolder;
     QDir::setCurrent(QString::fromStdString(programFolder.string()));
 
-    // One running copy per user: a second start asks the running copy to come forward, or
-    // tells the user once that copy has shown its exit confirmation.
-    platform::SingleInstance instance(ui::kApplicationTitle);
+    const std::filesystem::path userFolder = platform::userFolder();
+    // A folder that cannot be made is reported where the store is prepared.
+    std::error_code folderError;
+    std::filesystem::create_directories(userFolder, folderError);
+
+    // One running copy per per-user folder: a second start asks the running copy to come
+    // forward, or tells the user once that copy has shown its exit confirmation.
+    platform::SingleInstance instance(ui::kApplicationTitle, userFolder);
     if (!instance.tryBecomePrimary()) {
         const auto answer = instance.askPrimary(
             std::string(platform::kShowRequest), platform::kAskPrimaryTimeoutMs);
@@ -122,11 +127,6 @@ int main(int argc, char **argv)
         showSmallFontsMessage();
         return 0;
     }
-
-    const std::filesystem::path userFolder = platform::userFolder();
-    // A folder that cannot be made is reported where the store or the settings are written.
-    std::error_code folderError;
-    std::filesystem::create_directories(userFolder, folderError);
 
     // The splash stays on screen while the windows are built.
     auto splash = std::make_unique<ui::NoticeWindow>();

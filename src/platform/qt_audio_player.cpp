@@ -1,11 +1,11 @@
 #include "platform/qt_audio_player.h"
 
 #include "core/files/file_names.h"
+#include "core/files/regular_file.h"
 
 #include <QString>
 #include <QUrl>
 
-#include <fstream>
 #include <utility>
 
 namespace zelvan::platform {
@@ -49,10 +49,9 @@ bool QtAudioPlayer::setFile(const std::string &fileName)
 bool QtAudioPlayer::open()
 {
     close();
-    if (!m_file || !std::filesystem::is_regular_file(*m_file))
-        return false;
-    // A file that exists but cannot be read would only fail later, in the background.
-    if (!std::ifstream(*m_file, std::ios::binary).good())
+    // A file that is no regular file or cannot be read would only fail later, in the
+    // background, or hold the media system up (a named pipe).
+    if (!m_file || !RegularFile(*m_file).isOpen())
         return false;
 
     m_player.setSource(QUrl::fromLocalFile(QString::fromStdString(m_file->string())));

@@ -33,11 +33,26 @@ QString runtimeFolder()
     return QDir::tempPath();
 }
 
-// A name that is safe in any folder and differs per title and per user.
-QString baseName(const std::string &title)
+// The data folder as one spelling: links resolved, no "." or trailing separator.
+std::filesystem::path normalFolder(const std::filesystem::path &folder)
 {
+    std::error_code ec;
+    std::filesystem::path normal = std::filesystem::weakly_canonical(folder, ec);
+    if (ec)
+        normal = folder.lexically_normal();
+    if (!normal.has_filename() && normal.has_parent_path() && normal != normal.root_path())
+        normal = normal.parent_path();
+    return normal;
+}
+
+// A name that is safe in any folder and differs per title, data folder and user.
+QString baseName(const std::string &title, const std::filesystem::path &dataFolder)
+{
+    const std::string folderName = dataFolder.string();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     hash.addData(QByteArrayView(title.data(), static_cast<qsizetype>(title.size())));
+    hash.addData(QByteArrayView("\n"));
+    hash.addData(QByteArrayView(folderName.data(), static_cast<qsizetype>(folderName.size())));
     hash.addData(QByteArrayView("\n"));
     hash.addData(QByteArray::number(static_cast<qulonglong>(::getuid())));
     return QStringLiteral("zelvan-") + QString::fromLatin1(hash.result().toHex().left(32));
@@ -67,12 +82,16 @@ bool secondStartShowsNotice(const std::optional<std::string> &answer)
     return !answer || *answer != kShownAnswer;
 }
 
-SingleInstance::SingleInstance(const std::string &title, QObject *parent)
+SingleInstance::SingleInstance(
+    const std::string &title, const std::filesystem::path &dataFolder, QObject *parent)
     : QObject(parent)
 {
     const QString folder = runtimeFolder();
-    const QString name = baseName(title);
-    m_lockFilePath = folder + QLatin1Char('/') + name + QStringLiteral(".lock");
+    const std::filesystem::path data = normalFolder(dataFolder);
+    const QString name = baseName(title, data);
+    // Hidden in the data folder; one name per title, so that another program's copy sharing
+    // the folder is not mistaken for this one.
+    m_lockFilePath = QString::fromStdString((data / ("." + name.toStdString() + ".lock")).string());
     m_socketPath = folder + QLatin1Char('/') + name + QStringLiteral(".socket");
     // A runtime folder with a very long path cannot hold a socket address.
     if (!fitsSocketAddress(m_socketPath))

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,14 +36,18 @@ std::string answerRequest(std::string_view request, bool exitConfirmationShown,
 /// hung); in no case does the second start carry on as another copy.
 bool secondStartShowsNotice(const std::optional<std::string> &answer);
 
-/// One running copy per user and program title.
+/// One running copy per program title and per-user data folder (the folder that holds the
+/// settings file and the working database).
 ///
-/// The first start takes an exclusive lock (flock) on a file in $XDG_RUNTIME_DIR (or the
-/// temporary folder when that is not set) and listens on a local socket beside it; both
-/// are named from a hash of the title and the user id. The lock is the kernel's, so a
-/// copy that crashed or was killed never blocks the next one, and the socket it left
-/// behind is replaced. A later start fails to take the lock and asks the running copy
-/// over the socket; requests and answers are single lines of UTF-8 text.
+/// The first start takes an exclusive lock (flock) on a file in the data folder, so that two
+/// copies never share one settings file whatever their environment, and listens on a local
+/// socket in $XDG_RUNTIME_DIR (or the temporary folder when that is not set), named from a
+/// hash of the title, the data folder and the user id. The lock is the kernel's, so a copy
+/// that crashed or was killed never blocks the next one, and the socket it left behind is
+/// replaced. A later start fails to take the lock and asks the running copy over the
+/// socket; requests and answers are single lines of UTF-8 text. A later start that cannot
+/// reach the running copy's socket (another runtime folder) gets no answer and shows its
+/// notice.
 class SingleInstance final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(SingleInstance)
@@ -56,7 +61,9 @@ public:
     /// Longest request or answer accepted, in bytes.
     static constexpr int kMaxMessageBytes = 4096;
 
-    explicit SingleInstance(const std::string &title, QObject *parent = nullptr);
+    /// `dataFolder` must exist for the lock to be taken; without it the socket alone tells.
+    SingleInstance(const std::string &title, const std::filesystem::path &dataFolder,
+        QObject *parent = nullptr);
     ~SingleInstance() override;
 
     /// Takes the lock and starts listening. True when this process is now the

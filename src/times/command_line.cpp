@@ -1,6 +1,7 @@
 #include "times/command_line.h"
 
 #include "core/companions/dua_corpus.h"
+#include "core/text/numbers.h"
 
 #include <charconv>
 
@@ -15,20 +16,12 @@ std::optional<int> digitsValue(std::string_view text, std::size_t count)
     for (char c : text)
         if (c < '0' || c > '9')
             return std::nullopt;
-    int value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
+    return parseInteger(text);
 }
 
 std::optional<int> integer(std::string_view text)
 {
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return parseInteger(text);
 }
 
 DateTime requireDate(std::string_view text, std::string_view what)

@@ -2,10 +2,10 @@
 
 #include "core/settings/settings_store.h"
 #include "core/text/ascii.h"
+#include "core/text/numbers.h"
 #include "core/text/utf8.h"
 #include "times/command_line.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace zelvan::times {
@@ -16,13 +16,10 @@ namespace {
 /// reads the Hijri correction; 0 when it is not a number or lies outside -5..5.
 std::int8_t correctionOf(std::string_view text)
 {
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    const std::optional<std::int32_t> value = parseInteger(text);
+    if (!value)
         return 0;
-    const auto low = static_cast<std::int8_t>(value);
+    const auto low = static_cast<std::int8_t>(*value);
     return low < -5 || low > 5 ? std::int8_t {0} : low;
 }
 

@@ -37,10 +37,7 @@ ExitConfirmation::ExitConfirmation(QWidget *parent)
     m_yes = new ShapeButton(QStringLiteral("نعم"), 16, this);
     m_yes->setObjectName(QStringLiteral("yesButton"));
     m_yes->setGeometry(129, 80, 94, 34);
-    connect(m_yes, &ShapeButton::clicked, this, [this] {
-        m_exitConfirmed = true;
-        accept();
-    });
+    connect(m_yes, &ShapeButton::clicked, this, &QDialog::accept);
 
     m_no = new ShapeButton(QStringLiteral("لا"), 16, this);
     m_no->setObjectName(QStringLiteral("noButton"));

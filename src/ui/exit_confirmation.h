@@ -22,8 +22,6 @@ class ExitConfirmation final : public QDialog {
 public:
     explicit ExitConfirmation(QWidget *parent = nullptr);
 
-    /// Set by "نعم"; nothing clears it.
-    bool exitConfirmed() const { return m_exitConfirmed; }
     /// Whether the window has been shown at least once in this run.
     bool hasBeenShown() const { return m_hasBeenShown; }
 
@@ -42,7 +40,6 @@ private:
     QLabel *m_question = nullptr;
     ShapeButton *m_yes = nullptr;
     ShapeButton *m_no = nullptr;
-    bool m_exitConfirmed = false;
     bool m_hasBeenShown = false;
 };
 

@@ -48,8 +48,15 @@ void MainTimers::onSecondTimer()
 {
     // Re-armed first: a failing tick must not stop the scheduler for the rest of the run.
     armSecondTimer();
-    if (m_handlers.second)
-        guarded(m_handlers.second);
+    // Never re-entered: an event loop opened inside a tick lets this timer fire again, and the
+    // seconds it would process are processed by the next tick instead.
+    if (!m_handlers.second || m_inTick)
+        return;
+    ReportCollector reports;
+    m_inTick = true;
+    guarded(m_handlers.second);
+    m_inTick = false;
+    reports.showCollected();
 }
 
 void MainTimers::onStartupTimer()

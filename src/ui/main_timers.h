@@ -13,7 +13,8 @@ namespace zelvan::ui {
 /// it is a precise single-shot timer re-armed after each tick for the next second, so the program
 /// sees each second once even when a tick comes late. The start-up timer ticks every 1000 ms for
 /// the start-up countdown; when a tick says the countdown is over it stops and the countdown's end
-/// runs. Every call runs inside the handler guard.
+/// runs. Every call runs inside the handler guard. A scheduler tick is never re-entered, and the
+/// error reports raised during it (by any window it opens, too) show after it.
 class MainTimers final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainTimers)
@@ -50,6 +51,7 @@ private:
     void armSecondTimer();
 
     Handlers m_handlers;
+    bool m_inTick = false;
     QTimer m_secondTimer;
     QTimer m_startupTimer;
 };

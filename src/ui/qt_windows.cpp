@@ -45,10 +45,15 @@ bool QtWindows::exists(WindowKind kind) const
 void QtWindows::takeDown(WindowKind kind)
 {
     const QString name = className(kind);
-    // Destroyed at once, not later: the caller may go on into a modal loop (the exit
-    // confirmation), where a deferred deletion would leave the window alive, and playing.
-    while (QWidget *widget = findWindow(name))
-        delete widget;
+    // Gone at once for the user and for every lookup, released once the current event is
+    // over: a handler of the window may still be running below the caller (a message box it
+    // opened). Hiding runs the window's hide handling, so nothing of it plays on in a modal
+    // loop the caller goes into next (the exit confirmation).
+    while (QWidget *widget = findWindow(name)) {
+        widget->setObjectName(QString());
+        widget->hide();
+        widget->deleteLater();
+    }
 }
 
 void QtWindows::openAthanWindow(const std::string &prayerName)

@@ -12,8 +12,8 @@ namespace zelvan::ui {
 
 /// The Windows port over Qt's live top-level widgets. A window's kind is its object name,
 /// the window class name ("THasab", "TForm10", ...): a window exists while a top-level
-/// widget of that name exists and has been shown, and taking it down destroys it at once
-/// (so a window must not be taken down from one of its own handlers: it closes itself).
+/// widget of that name exists and has been shown. Taking it down hides it and drops its name at
+/// once and destroys it when control returns to the event loop.
 ///
 /// The athan and du'a windows are made by factories that their own code registers; until
 /// one is registered, opening that window does nothing.

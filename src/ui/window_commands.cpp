@@ -178,9 +178,7 @@ void WindowCommands::exitProgram()
     m_exitConfirmation.yesButton()->setFace(face);
     if (m_windows.exists(WindowKind::Athan))
         m_windows.takeDown(WindowKind::Athan);
-    m_exitConfirmation.exec();
-    if (m_exitConfirmation.exitConfirmed()) {
-        m_ending = true;
+    if (m_exitConfirmation.exec() == QDialog::Accepted) {
         m_program.exit();
         m_quit();
     }
@@ -189,7 +187,7 @@ void WindowCommands::exitProgram()
 void WindowCommands::onClose(QCloseEvent *event)
 {
     // On the way out the window closes; otherwise closing only hides the program in the tray.
-    if (m_ending) {
+    if (m_program.exitConfirmed && m_program.exitConfirmed()) {
         event->accept();
         return;
     }

@@ -24,6 +24,7 @@ struct ProgramCommands {
     /// the store cannot be opened.
     std::function<void(const std::function<void()> &)> runStoreDialog;
     std::function<void()> exit; // stops the scheduler and closes the store
+    std::function<bool()> exitConfirmed; // whether the exit was confirmed
 };
 
 /// The commands of a running Program.
@@ -33,6 +34,7 @@ inline ProgramCommands programCommands(Program &program)
         [&program] { program.MinimizeToTray(); },
         [&program](const std::function<void()> &dialog) { program.RunStoreDialog(dialog); },
         [&program] { program.Exit(); },
+        [&program] { return program.state().exitConfirmed; },
     };
 }
 
@@ -112,7 +114,6 @@ private:
     std::function<bool()> m_trayHost;
     std::function<void()> m_quit;
     bool m_minimizing = false;
-    bool m_ending = false;
 };
 
 } // namespace zelvan::ui

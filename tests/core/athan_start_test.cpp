@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -61,7 +64,7 @@ TEST_F(AthanStart, WithoutRotationTheNumberIsNeverWritten)
     }
 }
 
-TEST_F(AthanStart, NumberNamingNoMuezzinPlaysNothingAndWritesNothingButDawnStillPlays)
+TEST_F(AthanStart, NumberNamingNoMuezzinPlaysTheFirstMuezzinAndWritesNothing)
 {
     for (const std::string number : {"7", "", "03", "3 x"}) {
         SCOPED_TRACE(number);
@@ -70,22 +73,23 @@ TEST_F(AthanStart, NumberNamingNoMuezzinPlaysNothingAndWritesNothingButDawnStill
         player.played.clear();
         tray.stopAthanEnabled = false;
         EXPECT_TRUE(start());
-        EXPECT_TRUE(player.played.empty());
+        EXPECT_EQ(player.played, Strings {"Adan1.mp3"});
         EXPECT_EQ(stored(keys::AdanNumber), number);
         EXPECT_TRUE(tray.stopAthanEnabled);
 
+        player.played.clear();
         start(kFajr);
         EXPECT_EQ(player.played, Strings {"Adan6.mp3"});
     }
 }
 
-TEST_F(AthanStart, NoSettingsFileMeansOnlyTheDawnRecordingCanPlay)
+TEST_F(AthanStart, NoSettingsFilePlaysTheFirstMuezzinAndWritesNothing)
 {
     start();
-    EXPECT_TRUE(player.played.empty());
+    EXPECT_EQ(player.played, Strings {"Adan1.mp3"});
     EXPECT_FALSE(std::filesystem::exists(settingsFile()));
     start(kFajr);
-    EXPECT_EQ(player.played, Strings {"Adan6.mp3"});
+    EXPECT_EQ(player.played, (Strings {"Adan1.mp3", "Adan6.mp3"}));
 }
 
 TEST_F(AthanStart, AtDawnOnlyTheDawnRecordingIsHeardAndRotationStillAdvances)
@@ -93,12 +97,9 @@ TEST_F(AthanStart, AtDawnOnlyTheDawnRecordingIsHeardAndRotationStillAdvances)
     store(keys::AdanNumber, "3");
     store(keys::AdanRotation, "1");
     start(kFajr);
-    // The muezzin's recording started and was closed at once by the dawn recording.
-    EXPECT_EQ(player.played, (Strings {"Adan3.mp3", "Adan6.mp3"}));
-    EXPECT_EQ(player.file, "Adan6.mp3");
+    EXPECT_EQ(player.played, Strings {"Adan6.mp3"});
     EXPECT_TRUE(player.playing);
     EXPECT_EQ(stored(keys::AdanNumber), "4");
-    // Replacing the muezzin's recording did not release the window.
     EXPECT_TRUE(windows.exists(WindowKind::Athan));
 }
 
@@ -115,23 +116,70 @@ TEST_F(AthanStart, AtDawnWithoutAUsableDawnRecordingTheMuezzinPlays)
     EXPECT_EQ(player.played, Strings {"Adan2.mp3"});
 }
 
-TEST_F(AthanStart, RecordingOfTheExcludedSizeOrMissingIsSilentlySkipped)
+TEST_F(AthanStart, AnUnusableRecordingFallsBackToTheNextMuezzinWithoutAWord)
 {
+    const bool root = geteuid() == 0;
+    const std::vector<std::pair<std::string, std::function<void()>>> faults {
+        {"missing", [&] { removeRecording(2); }},
+        {"of the excluded size", [&] { giveExcludedRecording(2); }},
+        {"empty", [&] { giveRecording(2, 0); }},
+        {"not audio", [&] { zelvan::test::writeBytes(recordingPath(2), "Cannot open file\n"); }},
+        {"a folder",
+            [&] {
+                removeRecording(2);
+                std::filesystem::create_directory(recordingPath(2));
+            }},
+        {"a named pipe",
+            [&] {
+                removeRecording(2);
+                ASSERT_EQ(::mkfifo(recordingPath(2).c_str(), 0600), 0);
+            }},
+        {"unreadable",
+            [&] { std::filesystem::permissions(recordingPath(2), std::filesystem::perms::none); }},
+    };
     store(keys::AdanNumber, "2");
-    giveExcludedRecording(2);
-    EXPECT_TRUE(start());
-    EXPECT_TRUE(player.calls.empty());
-    EXPECT_TRUE(tray.stopAthanEnabled);
-    EXPECT_TRUE(windows.exists(WindowKind::Athan));
-
-    removeRecording(2);
-    EXPECT_TRUE(start());
-    EXPECT_TRUE(player.calls.empty());
+    for (const auto &[fault, make] : faults) {
+        if (fault == "unreadable" && root)
+            continue; // file permissions do not bind the superuser
+        SCOPED_TRACE(fault);
+        std::filesystem::remove_all(recordingPath(2));
+        giveRecording(2);
+        make();
+        player.played.clear();
+        EXPECT_TRUE(start());
+        EXPECT_EQ(player.played, Strings {"Adan3.mp3"});
+        EXPECT_TRUE(tray.stopAthanEnabled);
+        EXPECT_TRUE(windows.errorReports.empty());
+    }
 
     // One byte more than the excluded size plays.
+    std::filesystem::remove_all(recordingPath(2));
     giveRecording(2, AthanRecordings[1].excludedSize + 1);
+    player.played.clear();
     start();
     EXPECT_EQ(player.played, Strings {"Adan2.mp3"});
+}
+
+TEST_F(AthanStart, FallbackGoesRoundTheMuezzinsAndIsSilentOnlyWhenNoneIsUsable)
+{
+    store(keys::AdanNumber, "4");
+    removeRecording(4);
+    removeRecording(5);
+    start();
+    EXPECT_EQ(player.played, Strings {"Adan1.mp3"});
+
+    // At dawn without a dawn recording: the muezzin's, else the next usable one.
+    removeRecording(6);
+    player.played.clear();
+    start(kFajr);
+    EXPECT_EQ(player.played, Strings {"Adan1.mp3"});
+
+    for (int row = 1; row <= 3; ++row)
+        removeRecording(row);
+    player.calls.clear();
+    EXPECT_TRUE(start(kFajr));
+    EXPECT_TRUE(player.calls.empty());
+    EXPECT_TRUE(windows.errorReports.empty());
 }
 
 TEST_F(AthanStart, SoundOffPlaysNothingTakesNoFocusButEnablesStopAndRotates)
@@ -144,33 +192,27 @@ TEST_F(AthanStart, SoundOffPlaysNothingTakesNoFocusButEnablesStopAndRotates)
     EXPECT_EQ(stored(keys::AdanNumber), "1");
 }
 
-TEST_F(AthanStart, OpenOrPlayFailureClosesThePlayerQuietly)
+TEST_F(AthanStart, OpenOrPlayFailureTriesEveryMuezzinAndClosesThePlayerQuietly)
 {
     store(keys::AdanNumber, "1");
     player.failOpen = true;
     EXPECT_TRUE(start());
-    EXPECT_EQ(player.calls, (Strings {"close", "setFile:Adan1.mp3", "open", "close"}));
+    const Strings oneTry {"close", "setFile:Adan1.mp3", "open", "close"};
+    ASSERT_EQ(player.calls.size(), 5 * oneTry.size());
+    EXPECT_EQ(Strings(player.calls.begin(), player.calls.begin() + 4), oneTry);
+    EXPECT_EQ(player.calls[oneTry.size() * 4 + 1], "setFile:Adan5.mp3");
 
     player.failOpen = false;
     player.failPlay = true;
     player.calls.clear();
     start();
-    EXPECT_EQ(player.calls, (Strings {"close", "setFile:Adan1.mp3", "open", "play", "close"}));
+    EXPECT_EQ(Strings(player.calls.begin(), player.calls.begin() + 5),
+        (Strings {"close", "setFile:Adan1.mp3", "open", "play", "close"}));
     EXPECT_FALSE(player.isOpen());
+    EXPECT_TRUE(windows.errorReports.empty());
 }
 
-TEST_F(AthanStart, RecordingThatCannotBeOpenedForItsSizeIsAnError)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the superuser";
-    store(keys::AdanNumber, "1");
-    std::filesystem::permissions(program / "Adan1.mp3", std::filesystem::perms::none);
-    EXPECT_THROW(start(), std::runtime_error);
-    EXPECT_TRUE(tray.stopAthanEnabled);
-    EXPECT_TRUE(player.calls.empty());
-}
-
-TEST_F(AthanStart, RotationThatCannotBeWrittenIsAnErrorBeforeAnythingPlays)
+TEST_F(AthanStart, RotationThatCannotBeWrittenStillPlaysAndIsReportedOncePerRun)
 {
     if (geteuid() == 0)
         GTEST_SKIP() << "file permissions do not bind the superuser";
@@ -178,9 +220,11 @@ TEST_F(AthanStart, RotationThatCannotBeWrittenIsAnErrorBeforeAnythingPlays)
     store(keys::AdanRotation, "1");
     std::filesystem::permissions(
         user.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    EXPECT_THROW(start(), SettingsWriteError);
+    EXPECT_NO_THROW(start());
+    EXPECT_NO_THROW(start());
     std::filesystem::permissions(user.path(), std::filesystem::perms::owner_all);
-    EXPECT_TRUE(player.calls.empty());
+    EXPECT_EQ(player.played, (Strings {"Adan1.mp3", "Adan1.mp3"}));
+    EXPECT_EQ(windows.errorReports.size(), 1U);
     EXPECT_EQ(stored(keys::AdanNumber), "1");
 }
 

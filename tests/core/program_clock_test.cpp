@@ -105,10 +105,40 @@ TEST_F(ProgramClock, NoonAthanComesAtTodaysStoredTime)
     EXPECT_EQ(program->state().nextPrayerName, " العصر ");
 }
 
+// The athan window's first showing runs an event loop (a message box) in which the timer fires
+// again: the tick is not re-entered, and the next one takes up the seconds that passed.
+TEST_F(ProgramClock, ATickIsNotReEnteredFromAWindowItOpens)
+{
+    const DateTime date = DateTime::fromDate(2026, 3, 10);
+    start(date + DateTime::fromTime(9, 0).value());
+    const DateTime dhuhr = program->state().today.Dahor;
+    clock.set(date + dhuhr.value() - kOneSecond);
+    program->OnClockTick();
+    int nestedIndicatorUpdates = 0;
+    folders.windows.onAthanOpened = [&](const std::string &) {
+        const int before = view.indicatorUpdates;
+        for (int i = 0; i < 2; ++i) {
+            clock.advanceSecond();
+            program->OnClockTick(); // seconds 01 and 02 would run the indicator once
+        }
+        nestedIndicatorUpdates = view.indicatorUpdates - before;
+    };
+    tickSeconds(1);
+    EXPECT_EQ(folders.windows.athans, std::vector<std::string> {"الظهر"});
+    EXPECT_EQ(nestedIndicatorUpdates, 0) << "the nested ticks processed nothing";
+    folders.windows.onAthanOpened = nullptr;
+    const int before = view.indicatorUpdates;
+    tickSeconds(1);
+    EXPECT_EQ(view.indicatorUpdates, before + 1) << "second 01, caught up after the athan's tick";
+    EXPECT_EQ(folders.windows.athans, std::vector<std::string> {"الظهر"});
+}
+
 TEST_F(ProgramClock, NothingRunsAfterTheExit)
 {
     start(DateTime::fromCivil({2026, 3, 10, 23, 59, 58, 0}));
+    EXPECT_FALSE(program->state().exitConfirmed);
     program->Exit();
+    EXPECT_TRUE(program->state().exitConfirmed);
     EXPECT_FALSE(program->store().isOpen());
     tickSeconds(5);
     EXPECT_EQ(view.date, "2026/03/10");

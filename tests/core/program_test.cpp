@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <stdexcept>
 
@@ -81,9 +83,7 @@ TEST_F(ProgramTest, FirstStartShowsBenghaziInTwelveHourForm)
 
     EXPECT_EQ(view.remainingCaption, "بقي على أذان الظهر");
     EXPECT_EQ(view.elapsedCaption, "مضى على أذان الفجر");
-    ASSERT_GE(tray.toolTips.size(), 2u);
-    EXPECT_EQ(tray.toolTips.front(),
-        "\r         Zelvan      \r " + std::string(PublisherWebAddress()) + " \r");
+    ASSERT_FALSE(tray.toolTips.empty());
     EXPECT_EQ(tray.toolTips.back(), program->IndicatorSummary());
 
     EXPECT_EQ(stored(keys::HoursHr), "24");
@@ -248,6 +248,32 @@ TEST_F(ProgramTest, UnreadableSettingsFileIsReportedOnceAndTheStartGoesOn)
     EXPECT_EQ(view.toggle, "24");
     EXPECT_FALSE(view.times.times[0].empty());
     EXPECT_EQ(view.remainingCaption, "بقي على أذان الظهر");
+}
+
+// What a write killed halfway left in the per-user folder goes at the next start; the files
+// of a writer still running, and everything that is not the program's, stay.
+TEST_F(ProgramTest, StaleTemporaryFilesAreRemovedAtStartUp)
+{
+    store(keys::CityName, "سرت");
+    const auto file = [this](const std::string &name) { return folders.userDir / name; };
+    // A process id that no process has: above the kernel's largest.
+    const std::string gone = "4194304";
+    const std::string alive = std::to_string(::getpid());
+    const std::vector<std::string> stale {
+        "Qor_File.ini.tmp-" + gone + "-0", "Qor_File.ini.tmp-" + gone + "-12", "Data_.mdb.part"};
+    const std::vector<std::string> kept {"Qor_File.ini.tmp-" + alive + "-0", "Qor_File.ini.tmp-x-0",
+        "notes.tmp-" + gone + "-0", "Qor_File.ini.bak", "mine.part"};
+    for (const std::string &name : stale)
+        writeBytes(file(name), "half");
+    for (const std::string &name : kept)
+        writeBytes(file(name), "mine");
+
+    makeProgram()->RunShowSequence();
+    for (const std::string &name : stale)
+        EXPECT_FALSE(std::filesystem::exists(file(name))) << name;
+    for (const std::string &name : kept)
+        EXPECT_TRUE(std::filesystem::exists(file(name))) << name;
+    EXPECT_EQ(view.city, "سرت");
 }
 
 TEST_F(ProgramTest, StoreDialogRunsWithTheStoreOpenAndClosesItAfter)

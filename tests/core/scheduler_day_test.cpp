@@ -114,15 +114,5 @@ TEST_F(SchedulerDay, TheQuietMinuteCountWrapsAfterTwentyFour)
             "09:45:21 update timer"));
 }
 
-TEST_F(SchedulerDay, TheTrayHintIsMarkedStaleOnlyInTheCheckWindow)
-{
-    startAt(10, 0, 1);
-    state.trayHintFresh = true;
-    runUntil(10, 0, 57);
-    EXPECT_TRUE(state.trayHintFresh);
-    runFor(1);
-    EXPECT_FALSE(state.trayHintFresh);
-}
-
 } // namespace
 } // namespace zelvan::test

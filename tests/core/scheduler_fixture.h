@@ -42,16 +42,17 @@ public:
         m_state.today = timesFor ? timesFor(now) : times;
         m_state.lastLoadedDate = static_cast<int>(std::trunc(now.value()));
     }
-    void RunIndicator(DateTime now) override
+    void RunIndicator() override
     {
         ++indicatorRuns;
-        ComputeIndicator(m_state, now);
+        ComputeIndicator(m_state, liveClock());
     }
     void EnableUpdateTimer() override { log.push_back("update timer"); }
 
     TodayTimes times {timeOfDay(6, 0), timeOfDay(4, 30), timeOfDay(12, 30), timeOfDay(15, 45),
         timeOfDay(18, 20), timeOfDay(19, 45)}; // Sherook, Fajer, Dahor, Aser, Makrib, Esha
     std::function<TodayTimes(DateTime)> timesFor; // when set, the day's times instead of `times`
+    std::function<DateTime()> liveClock; // the clock as the indicator reads it
     int failingReloads = 0;
     int indicatorRuns = 0;
     std::vector<std::string> log; // cleared by the fixture as it reads it
@@ -64,6 +65,8 @@ class SchedulerFixture : public ::testing::Test {
 protected:
     SchedulerFixture()
     {
+        // The tick comes a little after the whole second it processes.
+        host.liveClock = [this] { return now + kTickDelay; };
         for (const auto &[name, size] : soundSizes)
             writeBytes(programFolder / name, std::string(size, 'x'));
     }
@@ -138,6 +141,7 @@ protected:
             return it->second;
         }};
     DateTime now;
+    static constexpr double kTickDelay = 0.015 * kOneSecond;
 
 private:
     struct Marks {

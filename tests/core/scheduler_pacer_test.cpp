@@ -60,12 +60,28 @@ TEST(SecondPacer, CatchesUpFiveMissedSecondsButNotMore)
     EXPECT_EQ(tickAt(pacer, 7201.5), clockTexts({"14:29:51.000"}));
 }
 
-TEST(SecondPacer, ClockSetBackwardsStartsFromTheNewSecond)
+TEST(SecondPacer, ClockSteppedBackUpToAMinuteWaitsUntilItPassesTheLastSecond)
 {
+    // A time-synchronisation step of two seconds: 12:29:59 and 12:30:00 are not processed twice
+    // (an athan at 12:30:00 would sound twice).
     SecondPacer pacer;
     tickAt(pacer, 10);
-    EXPECT_EQ(tickAt(pacer, 2.5), clockTexts({"12:29:52.000"}));
-    EXPECT_EQ(tickAt(pacer, 3.5), clockTexts({"12:29:53.000"}));
+    EXPECT_EQ(tickAt(pacer, 8.1), clockTexts({}));
+    EXPECT_EQ(tickAt(pacer, 9.1), clockTexts({}));
+    EXPECT_EQ(tickAt(pacer, 10.1), clockTexts({}));
+    EXPECT_EQ(tickAt(pacer, 11.1), clockTexts({"12:30:01.000"}));
+
+    // A full minute back still waits; the tick after it goes on as usual.
+    EXPECT_EQ(tickAt(pacer, -48.9), clockTexts({}));
+    EXPECT_EQ(tickAt(pacer, 12.1), clockTexts({"12:30:02.000"}));
+}
+
+TEST(SecondPacer, ClockSetBackMoreThanAMinuteStartsFromTheNewSecond)
+{
+    SecondPacer pacer;
+    tickAt(pacer, 70);
+    EXPECT_EQ(tickAt(pacer, 8.5), clockTexts({"12:29:58.000"}));
+    EXPECT_EQ(tickAt(pacer, 9.5), clockTexts({"12:29:59.000"}));
     // Set back by an hour and forward again within the catch-up limit.
     EXPECT_EQ(tickAt(pacer, -3600), clockTexts({"11:29:50.000"}));
     EXPECT_EQ(tickAt(pacer, -3598), clockTexts({"11:29:51.000", "11:29:52.000"}));

@@ -20,9 +20,10 @@ TEST_F(SchedulerPrayers, FajrAtHalfPastFourWithTheDefaultOffsets)
     EXPECT_THAT(only(events, "athan"), ElementsAre("04:30:00 athan الفجر"));
     EXPECT_THAT(only(events, "play"),
         ElementsAre("04:25:01 play Before_A.mp3", "04:50:01 play After_H.mp3"));
-    // The before balloon states the indicator's texts of 04:25:00: six begun minutes remain.
+    // The before balloon states the indicator's texts of 04:25:00 as the clock read them a few
+    // milliseconds later: five minutes remain (the minute begun counts).
     EXPECT_THAT(only(events, "balloon"),
-        ElementsAre("04:25:01 balloon 12 [\r  بقي على أذان الفجر 6 دقائق   \r\r]",
+        ElementsAre("04:25:01 balloon 12 [\r  بقي على أذان الفجر 5 دقائق   \r\r]",
             "04:25:11 balloon 10 []",
             "04:50:01 balloon warning 12 [\r   مضى   20 دقيقة    على أذان  الفجر   \r]",
             "04:50:11 balloon 10 []"));

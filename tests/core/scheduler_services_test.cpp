@@ -94,6 +94,21 @@ TEST_F(SchedulerShutdown, HibernationEndsTheTickAndHibernatesAfterThePause)
     EXPECT_EQ(state.settings.Tim, "0");
 }
 
+TEST_F(SchedulerShutdown, TheSecondOfTheHibernationGoesOnWithItsOwnSteps)
+{
+    // A hibernation requested at 12:29:58 runs at 12:30:01, the second in which the reminder
+    // five minutes before a 12:35 athan is due: the reminder still comes.
+    host.times.Dahor = timeOfDay(12, 35);
+    state.settings.Tim = "12:29:58";
+    state.settings.Shut_Hiper = "1";
+    startAt(12, 29, 50);
+    const auto events = runUntil(12, 30, 5);
+    EXPECT_THAT(events,
+        ElementsAre(std::string("12:29:58 ") + kHibernateBalloon, "12:30:01 play Before_A.mp3",
+            "12:30:01 balloon 10 []", "12:30:01 balloon 12 [\r  بقي على أذان الظهر 5 دقائق   \r\r]",
+            "12:30:01 hibernate"));
+}
+
 TEST_F(SchedulerShutdown, HibernationNotAllowedShowsTheNoticeWithItsPictureAndKeepsTheTime)
 {
     state.settings.Tim = "22:00:00";

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 
 using namespace zelvan;
 using zelvan::test::readBytes;
@@ -258,6 +259,49 @@ TEST_F(Startup, AnUnreadableFileIsLeftAloneAndTheProgramRunsOnDefaults)
     EXPECT_EQ(startup.cityName, "بنغازي");
     EXPECT_EQ(live.Hijri_Def, 0);
     EXPECT_TRUE(std::filesystem::is_directory(file()));
+}
+
+// A named pipe in the settings file's place would block the first read until some writer
+// came: it is refused at once, said to be no regular file, and left alone.
+TEST_F(Startup, ANamedPipeIsRefusedWithoutWaiting)
+{
+    ASSERT_EQ(::mkfifo(file().c_str(), 0600), 0);
+    const StartupSettings startup = load();
+    EXPECT_NE(startup.error.find("not a regular file"), std::string::npos) << startup.error;
+    EXPECT_EQ(startup.cityName, "بنغازي");
+    EXPECT_EQ(SettingsStore(file()).ReadString(keys::CityName), "بنغازي");
+    EXPECT_THROW(SettingsStore(file()).WriteString(keys::HoursHr, "12"), SettingsWriteError);
+    EXPECT_TRUE(std::filesystem::is_fifo(file()));
+}
+
+// What a Linux editor saves: UTF-8, with or without a byte-order mark. It is read as UTF-8,
+// its first section is not hidden by the mark, and it is written back whole in Windows-1256.
+TEST_F(Startup, AUtf8FileIsReadAsUtf8AndRewrittenInTheCodePageWithoutCuts)
+{
+    const std::string message = "حي على الصلاة حي على الفلاح";
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(mark.empty() ? "without mark" : "with mark");
+        writeBytes(file(), mark + "[City]\r\nname=طرابلس\r\n[Mess]\r\nSub=" + message + "\r\n");
+        const StartupSettings startup = load();
+        EXPECT_EQ(startup.error, "");
+        EXPECT_EQ(startup.cityName, "طرابلس");
+        EXPECT_EQ(live.Sub, message);
+
+        const std::string written = readBytes(file());
+        EXPECT_EQ(written.rfind(utf8ToCp1256("[City]\r\nname=طرابلس\r\n"), 0), 0u);
+        EXPECT_NE(written.find(utf8ToCp1256("\r\nSub=" + message + "\r\n")), std::string::npos);
+        const std::string text = cp1256ToUtf8(written);
+        EXPECT_EQ(text.find("[City]"), text.rfind("[City]")) << "the first section appears once";
+        EXPECT_EQ(stored(keys::CityName), "طرابلس");
+        EXPECT_EQ(stored(keys::MessSub), message);
+    }
+}
+
+TEST_F(Startup, ACodePageFileThatLooksLikeNoUtf8StaysInTheCodePage)
+{
+    given("[City]\nname=سبها\n");
+    EXPECT_EQ(load().cityName, "سبها");
+    EXPECT_EQ(stored(keys::CityName), "سبها");
 }
 
 TEST(AfterPhrase, PadsWithTwoBlanksAndCutsTo15Characters)

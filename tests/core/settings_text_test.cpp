@@ -43,3 +43,29 @@ TEST(SettingsText, FirstCharactersCountsCharactersNotBytes)
     EXPECT_EQ(firstCharacters("ab", 0), "");
     EXPECT_EQ(characterCount("نم , لتدرك"), 10u);
 }
+
+TEST(SettingsText, TellsValidUtf8FromOtherBytes)
+{
+    const std::pair<std::string, bool> cases[] = {
+        {"", true},
+        {"ascii", true},
+        {"طرابلس", true},
+        {"\xF0\x9F\x95\x8C", true}, // a four-byte character
+        {"\xD8", false}, // cut inside a character
+        {"\xC0\xAF", false}, // overlong
+        {"\xED\xA0\x80", false}, // a surrogate
+        {"\xF4\x90\x80\x80", false}, // beyond U+10FFFF
+        {utf8ToCp1256("طرابلس"), false}, // the code page's Arabic letters
+        {utf8ToCp1256("مدينة سبها"), false},
+    };
+    for (const auto &[bytes, valid] : cases)
+        EXPECT_EQ(isValidUtf8(bytes), valid) << bytes;
+}
+
+TEST(SettingsText, SettingsBytesDropTheMarkAndConvertOnlyUtf8WithNonAsciiText)
+{
+    EXPECT_EQ(settingsBytesAsCp1256("\xEF\xBB\xBF[City]"), "[City]");
+    EXPECT_EQ(settingsBytesAsCp1256("name=طرابلس"), utf8ToCp1256("name=طرابلس"));
+    EXPECT_EQ(settingsBytesAsCp1256(utf8ToCp1256("name=طرابلس")), utf8ToCp1256("name=طرابلس"));
+    EXPECT_EQ(settingsBytesAsCp1256("plain"), "plain");
+}

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 
 namespace zelvan::test {
 namespace {
@@ -72,6 +75,53 @@ TEST(PrepareStore, WorkingCopyOfTheWrongSizeIsReplacedSilently)
             << "variant of " << bytes.size() << " bytes";
         EXPECT_EQ(store->dayRow(march7()).Dsrch, "07/03");
     }
+}
+
+// A corrected database keeps its size: the packaged file's stamp tells the working copy of an
+// earlier release from a current one.
+TEST(PrepareStore, WorkingCopyOfAnEarlierReleaseWithTheSameSizeIsRefreshed)
+{
+    StoreFolders f;
+    std::filesystem::create_directories(f.userDir);
+    std::filesystem::copy_file(f.packaged(), f.working());
+    alter(f.working(),
+        "UPDATE Benghazi SET Fajer = 0.2 WHERE Dsrch = '07/03'; PRAGMA user_version = 12345");
+    ASSERT_EQ(std::filesystem::file_size(f.working()), std::filesystem::file_size(f.packaged()));
+    ASSERT_FALSE(readBytes(f.working()) == readBytes(f.packaged()));
+
+    auto store = f.makeStore();
+    store->PrepareStore();
+    EXPECT_TRUE(f.windows.notices.empty());
+    EXPECT_TRUE(readBytes(f.working()) == readBytes(f.packaged()));
+    EXPECT_NE(store->dayRow(march7()).Fajer.value(), 0.2);
+}
+
+TEST(PrepareStore, ThePackagedDatabaseCarriesAStampAndACurrentCopyIsKept)
+{
+    const std::string packaged = readBytes(builtDatabase());
+    ASSERT_GE(packaged.size(), 64u);
+    EXPECT_NE(packaged.substr(60, 4), std::string(4, '\0')) << "PRAGMA user_version is set";
+
+    StoreFolders f;
+    f.makeStore()->PrepareStore();
+    const auto written = std::filesystem::last_write_time(f.working());
+    std::filesystem::last_write_time(f.working(), written - std::chrono::hours(1));
+    f.makeStore()->PrepareStore();
+    EXPECT_EQ(std::filesystem::last_write_time(f.working()), written - std::chrono::hours(1));
+}
+
+// A named pipe where a database should be would hold SQLite, and the program, until some
+// writer came: it is never opened for reading.
+TEST(PrepareStore, ANamedPipeInPlaceOfTheWorkingCopyIsReplacedWithoutWaiting)
+{
+    StoreFolders f;
+    std::filesystem::create_directories(f.userDir);
+    ASSERT_EQ(::mkfifo(f.working().c_str(), 0600), 0);
+    auto store = f.makeStore();
+    store->PrepareStore();
+    EXPECT_TRUE(f.windows.notices.empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(f.working()));
+    EXPECT_EQ(store->dayRow(march7()).Dsrch, "07/03");
 }
 
 TEST(PrepareStore, DamagedWorkingCopyOfTheRightSizeIsRecovered)
@@ -177,13 +227,39 @@ TEST(PrepareStore, StoreThatCannotBeMadeUsableEndsTheProgram)
         EXPECT_THROW(store->PrepareStore(), ProgramEndRequested);
         EXPECT_EQ(f.windows.notices, std::vector<std::string> {kNotice});
     }
-    {
-        // The working copy cannot be replaced: a folder stands in its place.
+}
+
+// Faults of the per-user folder say what failed and where; reinstalling would not mend them.
+TEST(PrepareStore, AUserFolderFaultIsReportedWithWhatFailedAndWhere)
+{
+    struct Fault {
+        const char *what;
+        std::function<void(StoreFolders &)> make;
+        std::string where;
+    };
+    const Fault faults[] = {
+        {"a folder stands where the working copy goes",
+            [](StoreFolders &f) { std::filesystem::create_directories(f.working() / "x"); },
+            "Data_.mdb"},
+        {"a file stands where the per-user folder goes",
+            [](StoreFolders &f) {
+                std::filesystem::create_directories(f.userDir.parent_path());
+                writeBytes(f.userDir, "x");
+            },
+            "Vivivu Zuza"},
+    };
+    for (const Fault &fault : faults) {
+        SCOPED_TRACE(fault.what);
         StoreFolders f;
-        std::filesystem::create_directories(f.working() / "x");
+        fault.make(f);
         auto store = f.makeStore();
         EXPECT_THROW(store->PrepareStore(), ProgramEndRequested);
-        EXPECT_EQ(f.windows.notices, std::vector<std::string> {kNotice});
+        EXPECT_TRUE(f.windows.notices.empty()) << "no reinstall notice";
+        ASSERT_EQ(f.windows.errorReports.size(), 1u);
+        const std::string &report = f.windows.errorReports[0];
+        EXPECT_EQ(report.rfind(kUserFolderFailure, 0), 0u) << report;
+        EXPECT_NE(report.find(fault.where), std::string::npos) << report;
+        EXPECT_FALSE(store->isOpen());
     }
 }
 

@@ -104,6 +104,13 @@ protected:
         return InstalledPrefix::binFolder(
             info->value_param() != nullptr ? GetParam() : Layout::BuildTree);
     }
+    // Whether a start wrote the settings file or the working database (the per-user folder
+    // itself is made first: it holds the lock of the running copy).
+    bool wroteUserFiles() const
+    {
+        return std::filesystem::exists(userFolder() / "Qor_File.ini")
+            || std::filesystem::exists(userFolder() / "Data_.mdb");
+    }
 
     // Waits until the file exists (the running copy has got as far as writing it).
     static bool waitForFile(const std::filesystem::path &file)
@@ -167,7 +174,7 @@ TEST_F(ProgramStartTest, SecondStartShowsTheNoticeOnceTheExitConfirmationWasShow
     QProcess &noticed = start(m_env);
     EXPECT_FALSE(noticed.waitForFinished(2000)) << "the notice waits for its OK button";
     EXPECT_EQ(noticed.state(), QProcess::Running);
-    EXPECT_FALSE(std::filesystem::exists(userFolder()));
+    EXPECT_FALSE(wroteUserFiles());
 
     peer.write("quit\n");
     peer.waitForFinished(kWaitMs);
@@ -184,7 +191,7 @@ TEST_F(ProgramStartTest, ScreenAt120DotsPerInchIsRefusedBeforeAnythingIsWritten)
     // The message box waits for the user; meanwhile nothing has been built or written.
     EXPECT_FALSE(program.waitForFinished(1500));
     EXPECT_EQ(program.state(), QProcess::Running);
-    EXPECT_FALSE(std::filesystem::exists(userFolder()));
+    EXPECT_FALSE(wroteUserFiles());
 }
 
 // libfaketime, preloaded straight into the program (the faketime wrapper would run it as a

@@ -54,6 +54,7 @@ protected:
     {
         m_env = QProcessEnvironment::systemEnvironment();
         m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(m_runtime.path()));
+        m_env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(m_data.path()));
     }
 
     void TearDown() override
@@ -106,11 +107,13 @@ protected:
     QString socketPath() const
     {
         const ScopedEnv env("XDG_RUNTIME_DIR", QByteArray::fromStdString(m_runtime.path()));
-        return SingleInstance("Zelvan - الإصدار الثالث 3.3").socketPath();
+        return SingleInstance("Zelvan - الإصدار الثالث 3.3", dataFolder()).socketPath();
     }
+    std::filesystem::path dataFolder() const { return m_data / "Vivivu Zuza"; }
 
     using Lines = std::vector<std::string>;
     TempDir m_runtime;
+    TempDir m_data;
     QProcessEnvironment m_env;
     std::vector<std::unique_ptr<QProcess>> m_peers;
     std::vector<qint64> m_children;
@@ -180,6 +183,29 @@ TEST_F(SingleInstanceTest, StartsAtTheSameTimeGiveExactlyOneRunningCopy)
     EXPECT_EQ(secondStart(), (Lines {"answer shown", "silent"}));
 }
 
+// Two copies started with different runtime folders would otherwise run on one settings file:
+// the lock lives in the data folder, and the second start, which cannot reach the running
+// copy's socket, ends with its notice.
+TEST_F(SingleInstanceTest, TheLockFollowsTheDataFolderNotTheRuntimeFolder)
+{
+    QProcess &primary = start({QStringLiteral("primary")});
+    ASSERT_EQ(nextLine(primary), "primary");
+    EXPECT_TRUE(
+        QFileInfo(SingleInstance("Zelvan - الإصدار الثالث 3.3", dataFolder()).lockFilePath())
+            .absolutePath()
+            .endsWith(QStringLiteral("/Vivivu Zuza")));
+
+    TempDir otherRuntime;
+    m_env.insert(QStringLiteral("XDG_RUNTIME_DIR"), QString::fromStdString(otherRuntime.path()));
+    EXPECT_EQ(secondStart(800), (Lines {"no-answer", "notice"}));
+
+    // Another data folder is another user's program: it runs.
+    TempDir otherData;
+    m_env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(otherData.path()));
+    QProcess &other = start({QStringLiteral("primary")});
+    EXPECT_EQ(nextLine(other), "primary");
+}
+
 TEST(SingleInstanceProtocol, SecondStartShowsTheNoticeUnlessTheAnswerIsShown)
 {
     EXPECT_FALSE(platform::secondStartShowsNotice(std::string("shown")));
@@ -196,22 +222,28 @@ TEST(SingleInstanceProtocol, SecondStartShowsTheNoticeUnlessTheAnswerIsShown)
     EXPECT_EQ(broughtForward, 1);
 }
 
-TEST(SingleInstanceNames, DependOnTheTitleAndStayInTheRuntimeFolder)
+TEST(SingleInstanceNames, DependOnTheTitleAndTheDataFolder)
 {
     TempDir runtime;
+    TempDir data;
     const ScopedEnv env("XDG_RUNTIME_DIR", QByteArray::fromStdString(runtime.path()));
-    const SingleInstance a("Zelvan - الإصدار الثالث 3.3");
-    const SingleInstance b("Zelvan - الإصدار الثالث 3.3");
-    const SingleInstance other("../../etc/passwd");
+    const SingleInstance a("Zelvan - الإصدار الثالث 3.3", data.path());
+    const SingleInstance b("Zelvan - الإصدار الثالث 3.3", data / "." / "");
+    const SingleInstance other("../../etc/passwd", data.path());
+    const SingleInstance otherFolder("Zelvan - الإصدار الثالث 3.3", data / "elsewhere");
 
-    const QString folder = QString::fromStdString(runtime.path().string()) + QLatin1Char('/');
     EXPECT_EQ(a.lockFilePath(), b.lockFilePath());
+    EXPECT_EQ(a.socketPath(), b.socketPath());
     EXPECT_NE(a.lockFilePath(), other.lockFilePath());
+    EXPECT_NE(a.socketPath(), otherFolder.socketPath());
+    const QString dataPrefix = QString::fromStdString(data.path().string()) + QLatin1Char('/');
+    const QString runtimePrefix
+        = QString::fromStdString(runtime.path().string()) + QLatin1Char('/');
     for (const SingleInstance *s : {&a, &other}) {
-        for (const QString &path : {s->lockFilePath(), s->socketPath()}) {
-            EXPECT_TRUE(path.startsWith(folder)) << path.toStdString();
-            EXPECT_FALSE(path.mid(folder.size()).contains(QLatin1Char('/'))) << path.toStdString();
-        }
+        EXPECT_TRUE(s->lockFilePath().startsWith(dataPrefix)) << s->lockFilePath().toStdString();
+        EXPECT_FALSE(s->lockFilePath().mid(dataPrefix.size()).contains(QLatin1Char('/')));
+        EXPECT_TRUE(s->socketPath().startsWith(runtimePrefix)) << s->socketPath().toStdString();
+        EXPECT_FALSE(s->socketPath().mid(runtimePrefix.size()).contains(QLatin1Char('/')));
     }
 }
 

@@ -23,20 +23,21 @@ protected:
             giveRecording(row);
     }
 
-    /// A recording of row 1..6 that can be played (its size is not the excluded one).
+    /// A recording of row 1..6 that can be played (an MP3 tag in front; its size is not the
+    /// excluded one).
     void giveRecording(int row, std::size_t size = 4096)
     {
-        writeBytes(program / std::string(AthanRecordings[row - 1].name), std::string(size, 'x'));
+        std::string bytes = std::string("ID3").substr(0, size);
+        bytes.resize(size, 'x');
+        writeBytes(recordingPath(row), bytes);
+    }
+    std::filesystem::path recordingPath(int row) const
+    {
+        return program / std::string(AthanRecordings[row - 1].name);
     }
     /// A recording of row 1..6 whose size is exactly the excluded one.
-    void giveExcludedRecording(int row)
-    {
-        giveRecording(row, AthanRecordings[row - 1].excludedSize);
-    }
-    void removeRecording(int row)
-    {
-        std::filesystem::remove(program / std::string(AthanRecordings[row - 1].name));
-    }
+    void giveExcludedRecording(int row) { giveRecording(row, AthanRecordings[row - 1].excludedSize); }
+    void removeRecording(int row) { std::filesystem::remove(recordingPath(row)); }
 
     void store(const SettingKey &key, const std::string &text)
     {

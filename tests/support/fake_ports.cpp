@@ -75,6 +75,8 @@ void FakeWindows::openAthanWindow(const std::string &prayerName)
 {
     open.insert(WindowKind::Athan);
     athans.push_back(prayerName);
+    if (onAthanOpened)
+        onAthanOpened(prayerName);
 }
 
 void FakeWindows::openDuaWindow(int top)

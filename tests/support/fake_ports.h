@@ -4,6 +4,7 @@
 
 #include "core/ports.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -74,6 +75,7 @@ public:
     std::vector<std::string> notices;       // "line1|line2"
     std::vector<int> noticeWidths;          // their outer widths (0: the default)
     std::vector<std::string> errorReports;
+    std::function<void(const std::string &)> onAthanOpened; // runs inside openAthanWindow
     int height = 768;
     int broughtToFront = 0;
 };
@@ -145,11 +147,13 @@ public:
         elapsedWording = m2;
         remainingCaption = b1;
         remainingWording = b2;
+        ++indicatorUpdates;
     }
 
     std::string city, date, hijri, toggle, elapsedCaption, elapsedWording, remainingCaption,
         remainingWording, title;
     int weekday = 0;
+    int indicatorUpdates = 0;
     int hijriMonth = 0;
     int dayTimeUpdates = 0;
     DayTimeTexts times;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace zelvan::test {
@@ -339,6 +340,24 @@ TEST_F(TimesProgram, ReadsTheWorkingCopyAndFailsWithoutAnyDatabase)
     }
     // The Hijri date needs no database.
     EXPECT_EQ(run({"hijri", "2009-08-22"}, lonely).status, 0);
+}
+
+// A named pipe where a file should be would hold the program until some writer came: it is
+// refused at once with a message that says so, or passed over for the packaged database.
+TEST_F(TimesProgram, NamedPipesInPlaceOfFilesAreRefusedWithoutWaiting)
+{
+    const std::filesystem::path settingsFile = settingsFilePath(userFolder);
+    ASSERT_EQ(::mkfifo(settingsFile.c_str(), 0600), 0);
+    const ProgramRun withPipe = run({"today"});
+    EXPECT_EQ(withPipe.status, 1);
+    EXPECT_EQ(withPipe.out, "");
+    EXPECT_NE(withPipe.err.find("not a regular file"), std::string::npos) << withPipe.err;
+
+    std::filesystem::remove(settingsFile);
+    ASSERT_EQ(::mkfifo((userFolder / PrayerStore::kWorkingName).c_str(), 0600), 0);
+    const ProgramRun withPipeDatabase = run({"today"});
+    EXPECT_EQ(withPipeDatabase.status, 0) << withPipeDatabase.err;
+    EXPECT_NE(withPipeDatabase.out.find("بنغازي"), std::string::npos);
 }
 
 TEST_F(TimesProgram, HelpAndVersion)

@@ -46,22 +46,16 @@ TEST(ExitConfirmation, HasItsFrameQuestionAndButtons)
     EXPECT_EQ(form.noButton()->cursor().shape(), Qt::PointingHandCursor);
 }
 
-TEST(ExitConfirmation, NoLeavesTheExitUnconfirmedYesConfirmsItForGood)
+TEST(ExitConfirmation, NoRejectsTheExitYesAcceptsIt)
 {
     ExitConfirmation form;
     QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.noButton(), Qt::LeftButton); });
-    form.exec();
+    EXPECT_EQ(form.exec(), QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_FALSE(form.exitConfirmed());
 
     QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.yesButton(), Qt::LeftButton); });
-    form.exec();
+    EXPECT_EQ(form.exec(), QDialog::Accepted);
     EXPECT_FALSE(form.isVisible());
-    EXPECT_TRUE(form.exitConfirmed());
-
-    QTimer::singleShot(0, &form, [&form] { QTest::mouseClick(form.noButton(), Qt::LeftButton); });
-    form.exec();
-    EXPECT_TRUE(form.exitConfirmed()) << "nothing clears it";
 }
 
 TEST(ExitConfirmation, MarksTheRunningCopyFromItsFirstShowingOn)

@@ -2,6 +2,13 @@
 // a tick fails; the start-up timer counts down and stops once the countdown says it is over.
 #include "ui/main_timers.h"
 
+#include "ui/handler_guard.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QTimer>
+
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -9,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace zelvan::test {
@@ -53,6 +62,54 @@ TEST(MainTimers, TicksLandEachInItsOwnSecondAndCountdownStopsWhenOver)
 
     timers.stopScheduler();
     EXPECT_FALSE(timers.secondTimer().isActive());
+}
+
+// A tick that opens an event loop (as a message box would) is not entered again underneath it,
+// and the reports it raises, a window's among them, show only once it has ended.
+TEST(MainTimers, ATickIsNeverReEnteredAndItsReportsShowAfterIt)
+{
+    int depth = 0;
+    int deepest = 0;
+    int ticks = 0;
+    bool inTick = false;
+    MainTimers timers({
+        .second =
+            [&] {
+                ++ticks;
+                deepest = std::max(deepest, ++depth);
+                inTick = true;
+                if (ticks == 1) {
+                    ui::showErrorReport(QStringLiteral("first"));
+                    QEventLoop nested;
+                    QTimer::singleShot(2500, &nested, &QEventLoop::quit);
+                    nested.exec();
+                    ui::showErrorReport(QStringLiteral("second"));
+                }
+                inTick = false;
+                --depth;
+            },
+        .countdownTick = [] { return false; },
+        .countdownDone = [] {},
+    });
+
+    // Closes each message box as it appears, noting its text and whether a tick was running.
+    std::vector<std::pair<QString, bool>> shown;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown.emplace_back(box->text(), inTick);
+            box->done(QMessageBox::Ok);
+        }
+    });
+    closer.start(20);
+
+    timers.start();
+    QTest::qWait(4500);
+    timers.stopScheduler();
+    EXPECT_EQ(deepest, 1);
+    EXPECT_GE(ticks, 2) << "the timer goes on after the long tick";
+    const std::vector<std::pair<QString, bool>> expected {{"first", false}, {"second", false}};
+    EXPECT_EQ(shown, expected);
 }
 
 } // namespace

@@ -44,9 +44,13 @@ TEST(QtWindows, FindsAShownWindowByItsClassNameAndTakesItDown)
     EXPECT_TRUE(windows.exists(WindowKind::Athan)) << "a hidden window still exists";
 
     windows.takeDown(WindowKind::Dua); // none: nothing happens
+    athan->show();
     windows.takeDown(WindowKind::Athan);
     EXPECT_FALSE(windows.exists(WindowKind::Athan));
-    EXPECT_TRUE(athan.isNull()) << "destroyed at once, before any modal loop that follows";
+    ASSERT_FALSE(athan.isNull()) << "a handler of the window may still be running below";
+    EXPECT_FALSE(athan->isVisible()) << "gone for the user at once";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(athan.isNull()) << "released once the current event is over";
 }
 
 TEST(QtWindows, CannotShutDownNoticeReplacesAnEarlierOne)

@@ -40,7 +40,11 @@ protected:
                 dialog();
                 calls.push_back("closeStore");
             },
-            [this] { calls.push_back("exit"); },
+            [this] {
+                calls.push_back("exit");
+                exited = true;
+            },
+            [this] { return exited; },
         };
         commands = std::make_unique<WindowCommands>(main, tray, confirmation, windows, program);
         commands->setTrayHostCheck([this] { return trayHost; });
@@ -73,6 +77,7 @@ protected:
     ui::QtTray tray;
     ui::ExitConfirmation confirmation;
     FakeWindows windows;
+    bool exited = false; // the program's confirmed-exit flag
     std::unique_ptr<WindowCommands> commands;
     std::vector<std::string> calls;
     bool trayHost = true;
@@ -194,7 +199,6 @@ TEST_F(WindowCommandsTest, ExitAnsweredYesEndsTheProgram)
     answerExit(true);
     trigger("exitItem");
     EXPECT_EQ(calls, std::vector<std::string>({"exit", "quit"}));
-    EXPECT_TRUE(confirmation.exitConfirmed());
     // On the way out the window no longer refuses to close.
     calls.clear();
     main.close();

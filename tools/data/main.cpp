@@ -9,7 +9,9 @@
 
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -117,7 +119,27 @@ double minutesToDayFraction(int minutes)
     return minutes / 1440.0;
 }
 
-void writeCity(Database &db, const City &city)
+// The database's stamp: an FNV-1a hash of every stored value, kept in `PRAGMA user_version`.
+// The program refreshes a user's working copy whenever its stamp differs from the packaged
+// one's, also when corrected times leave the file's size as it was.
+class Stamp {
+public:
+    void add(const void *data, std::size_t size)
+    {
+        const auto *bytes = static_cast<const unsigned char *>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            m_hash ^= bytes[i];
+            m_hash *= 16777619u;
+        }
+    }
+    // A positive 31-bit number: never 0, the stamp of a database that has none.
+    int value() const { return static_cast<int>((m_hash & 0x7fffffffu) | 1u); }
+
+private:
+    std::uint32_t m_hash = 2166136261u;
+};
+
+void writeCity(Database &db, const City &city, Stamp &stamp)
 {
     const std::string q = "\"" + city.table + "\"";
     db.exec("CREATE TABLE " + q
@@ -139,6 +161,8 @@ void writeCity(Database &db, const City &city)
             sqlite3_reset(st);
             sqlite3_bind_int(st, 1, month);
             sqlite3_bind_text(st, 2, key, -1, SQLITE_TRANSIENT);
+            stamp.add(city.table.data(), city.table.size());
+            stamp.add(key, std::strlen(key));
             sqlite3_bind_double(st, 3, julianDay(kYear, month, day) - epoch);
             const int times[8]
                 = {m.emsak, m.fajer, m.sherook, m.dahor, m.aser, m.keroob, m.makrib, m.esha};
@@ -147,6 +171,7 @@ void writeCity(Database &db, const City &city)
                     throw std::runtime_error(
                         city.table + " " + key + ": a time falls outside the day");
                 sqlite3_bind_double(st, 4 + i, minutesToDayFraction(times[i]));
+                stamp.add(&times[i], sizeof times[i]);
             }
             if (sqlite3_step(st) != SQLITE_DONE) {
                 sqlite3_finalize(st);
@@ -169,8 +194,10 @@ void writeDatabase(const std::vector<City> &cities, const std::filesystem::path 
         db.exec("PRAGMA journal_mode = OFF");
         db.exec("PRAGMA encoding = 'UTF-8'");
         db.exec("BEGIN");
+        Stamp stamp;
         for (const City &c : cities)
-            writeCity(db, c);
+            writeCity(db, c, stamp);
+        db.exec("PRAGMA user_version = " + std::to_string(stamp.value()));
         db.exec("COMMIT");
     }
     std::filesystem::rename(temp, output);

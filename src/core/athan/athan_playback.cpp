@@ -4,6 +4,8 @@
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 
+#include <vector>
+
 namespace zelvan {
 
 void OnAthanPlayerEnd(bool reachedEnd, Windows &windows, Tray &tray)
@@ -25,12 +27,14 @@ AudioPlayer::EndHandler athanEndHandler(Windows &windows, Tray &tray)
     return [&windows, &tray](bool reachedEnd) { OnAthanPlayerEnd(reachedEnd, windows, tray); };
 }
 
-void PlayAthanRecording(AudioPlayer &player, const std::string &fileName, AudioPlayer::EndHandler onEnd)
+bool PlayAthanRecording(AudioPlayer &player, const std::string &fileName, AudioPlayer::EndHandler onEnd)
 {
     player.close();
     player.setFile(fileName);
-    if (!player.open() || !player.play(std::move(onEnd)))
-        player.close();
+    if (player.open() && player.play(std::move(onEnd)))
+        return true;
+    player.close();
+    return false;
 }
 
 void StopAthanFromTray(AudioPlayer &player, Tray &tray)
@@ -46,7 +50,18 @@ std::optional<std::string> nextMuezzinNumber(std::string_view current)
     const auto row = muezzinRow(current);
     if (!row)
         return std::nullopt;
-    return std::to_string(*row % 5 + 1);
+    return std::to_string(*row % kMuezzinCount + 1);
+}
+
+std::vector<int> athanRecordingsToTry(std::optional<int> muezzin, bool dawn)
+{
+    std::vector<int> rows;
+    if (dawn)
+        rows.push_back(kDawnAthanRow);
+    const int first = muezzin.value_or(1);
+    for (int i = 0; i < kMuezzinCount; ++i)
+        rows.push_back((first - 1 + i) % kMuezzinCount + 1);
+    return rows;
 }
 
 std::optional<std::string> athanRecording(const AthanContext &context, int row)
@@ -63,26 +78,34 @@ bool StartAthan(AthanContext &context, std::string_view prayerName, bool soundOf
     const std::string rotation
         = settings.ReadString(keys::AdanRotation.section, keys::AdanRotation.key, "");
 
-    // The stored number plays now; the next athan plays the next one, also when the sound is off.
+    // The stored number plays now; the next athan plays the next one, also when the sound is
+    // off. A settings file that cannot be written never silences the athan: the failure is
+    // reported once per run, and the athan plays.
     if (rotation == "1") {
-        if (const auto next = nextMuezzinNumber(number))
-            settings.WriteString(keys::AdanNumber, *next);
+        if (const auto next = nextMuezzinNumber(number)) {
+            try {
+                settings.WriteString(keys::AdanNumber, *next);
+            } catch (const SettingsWriteError &e) {
+                if (!context.rotationFailureReported) {
+                    context.rotationFailureReported = true;
+                    context.windows.showErrorReport(e.what());
+                }
+            }
+        }
     }
 
     context.tray.setStopAthanEnabled(true);
     if (soundOff)
         return false;
 
-    if (const auto row = muezzinRow(number)) {
-        if (const auto recording = athanRecording(context, *row))
-            PlayAthanRecording(
-                context.player, *recording, athanEndHandler(context.windows, context.tray));
-    }
-    // The dawn recording replaces the muezzin's: playing it closes the player first.
-    if (prayerName == kDawnPrayerName) {
-        if (const auto recording = athanRecording(context, kDawnAthanRow))
-            PlayAthanRecording(
-                context.player, *recording, athanEndHandler(context.windows, context.tray));
+    // The first recording that can be played, so that a missing or broken one never leaves the
+    // athan silent while another is usable.
+    for (const int row : athanRecordingsToTry(muezzinRow(number), prayerName == kDawnPrayerName)) {
+        const auto recording = athanRecording(context, row);
+        if (recording
+            && PlayAthanRecording(
+                context.player, *recording, athanEndHandler(context.windows, context.tray)))
+            break;
     }
     return true;
 }

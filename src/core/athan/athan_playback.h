@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zelvan {
 
@@ -19,6 +20,7 @@ struct AthanContext {
     Windows &windows;
     std::filesystem::path programFolder; // where the recordings are
     std::filesystem::path settingsFile;
+    bool rotationFailureReported = false; // the settings file refused the next muezzin this run
 };
 
 /// The athan player's end notification: when a recording played to its end and an athan window
@@ -30,9 +32,8 @@ void OnAthanPlayerEnd(bool reachedEnd, Windows &windows, Tray &tray);
 AudioPlayer::EndHandler athanEndHandler(Windows &windows, Tray &tray);
 
 /// Plays one recording: close the player, name the file, open, play with `onEnd`. When opening
-/// or playing fails the player is closed; nothing is reported.
-void PlayAthanRecording(
-    AudioPlayer &player, const std::string &fileName, AudioPlayer::EndHandler onEnd);
+/// or playing fails the player is closed and false returned; nothing is reported.
+bool PlayAthanRecording(AudioPlayer &player, const std::string &fileName, AudioPlayer::EndHandler onEnd);
 
 /// The tray's stop item: stops the player and disables the item. Does nothing when the player
 /// holds no recording.
@@ -46,12 +47,16 @@ std::optional<std::string> nextMuezzinNumber(std::string_view current);
 /// folder's (see usableAthanRecording()).
 std::optional<std::string> athanRecording(const AthanContext &context, int row);
 
+/// The recording rows an athan tries, best first: at dawn the dawn recording, then the muezzin's
+/// (muezzin 1 when the stored number names none), then the other muezzins in rotation order.
+std::vector<int> athanRecordingsToTry(std::optional<int> muezzin, bool dawn);
+
 /// What an athan window does when it is first shown, after it has set up its own controls:
 /// reads the muezzin number and rotation from the settings file, advances the rotation, enables
-/// the stop item, and unless the sound is off plays the muezzin's recording, or at dawn the dawn
-/// recording when it is usable. Returns whether the window should take the keyboard focus (the
-/// sound is on). A write to the settings file that fails and a recording whose size cannot be
-/// taken throw; the steps after them are skipped.
+/// the stop item, and unless the sound is off plays the first usable recording of
+/// athanRecordingsToTry. Returns whether the window should take the keyboard focus (the sound
+/// is on). A rotation that cannot be written is reported through Windows::showErrorReport the
+/// first time in a run and changes nothing else; nothing else is reported.
 bool StartAthan(AthanContext &context, std::string_view prayerName, bool soundOff);
 
 /// The dawn prayer's name, for which the dawn recording plays.

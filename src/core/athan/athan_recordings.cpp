@@ -1,10 +1,7 @@
 #include "core/athan/athan_recordings.h"
 
 #include "core/files/file_names.h"
-
-#include <fstream>
-#include <stdexcept>
-#include <string>
+#include "core/files/regular_file.h"
 
 namespace zelvan {
 
@@ -15,24 +12,34 @@ std::optional<int> muezzinRow(std::string_view number)
     return std::nullopt;
 }
 
+bool looksLikeAudio(std::string_view start)
+{
+    const auto byte = [&start](std::size_t i) { return static_cast<unsigned char>(start[i]); };
+    if (start.size() >= 2 && byte(0) == 0xFF && (byte(1) & 0xE0) == 0xE0)
+        return true; // an MPEG audio frame without a tag in front
+    for (const std::string_view magic : {"ID3", "RIFF", "OggS", "fLaC"}) {
+        if (start.substr(0, magic.size()) == magic)
+            return true;
+    }
+    return start.size() >= 8 && start.substr(4, 4) == "ftyp"; // MPEG-4 audio
+}
+
 namespace {
 
-// The recording of row 1..6 in `folder` when it exists and its size is not the excluded one.
+// The recording of row 1..6 in `folder` when it can be played.
 std::optional<std::filesystem::path> usableIn(int row, const std::filesystem::path &folder)
 {
     if (row < 1 || row > static_cast<int>(AthanRecordings.size()))
         return std::nullopt;
     const AthanRecording &entry = AthanRecordings[static_cast<std::size_t>(row - 1)];
     const auto path = findFile(entry.name, folder);
-    if (!path || std::filesystem::is_directory(*path))
+    if (!path)
         return std::nullopt;
-    // The size is taken from an open file, so a file that cannot be read is an error rather
-    // than a silent skip.
-    std::ifstream in(*path, std::ios::binary | std::ios::ate);
-    if (!in)
-        throw std::runtime_error("Cannot open file \"" + path->string() + "\"");
-    const auto size = static_cast<std::uint64_t>(in.tellg());
-    if (static_cast<std::uint32_t>(size) == entry.excludedSize)
+    RegularFile recording(*path);
+    if (!recording.isOpen() || recording.size() == 0
+        || static_cast<std::uint32_t>(recording.size()) == entry.excludedSize)
+        return std::nullopt;
+    if (!looksLikeAudio(recording.readSome(kAudioSignatureBytes)))
         return std::nullopt;
     return path;
 }

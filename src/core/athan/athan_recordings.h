@@ -3,6 +3,7 @@
 // The athan recordings of the program folder and the test that says whether one can be played.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -31,20 +32,29 @@ inline constexpr std::array<AthanRecording, 6> AthanRecordings {{
 }};
 
 inline constexpr int kDawnAthanRow = 6;
+inline constexpr int kMuezzinCount = 5;
 
 /// The row (1 to 5) of the muezzin whose number is exactly that text ("1" to "5"); nothing for
 /// any other text.
 std::optional<int> muezzinRow(std::string_view number);
 
-/// Whether the recording of row 1..6 exists in `folder` and its size differs from the row's
-/// excluded size. Throws std::runtime_error when the file exists but its size cannot be taken.
+/// How many bytes at the start of a file looksLikeAudio needs.
+inline constexpr std::size_t kAudioSignatureBytes = 8;
+
+/// Whether a file that starts with these bytes is a recording in a format the player knows
+/// (MP3, WAV, Ogg, FLAC, MPEG-4), rather than text or some other file put in its place.
+bool looksLikeAudio(std::string_view start);
+
+/// Whether the recording of row 1..6 in `folder` can be played: a regular file that can be
+/// read, is not empty, differs from the row's excluded size and looks like audio. Never throws
+/// and never blocks.
 bool AthanRecordingUsable(int row, const std::filesystem::path &folder);
 
 /// The recording of row 1..6 to play: the user's own recording of the same name in
 /// `userFolder` (the per-user folder) when it is usable, otherwise the program folder's when it
 /// is usable; nothing when neither is. The user's recording is given by its full path, the
 /// program folder's by its bare name (it resolves in the program folder, the current
-/// directory). Throws like AthanRecordingUsable().
+/// directory). Never throws.
 std::optional<std::string> usableAthanRecording(
     int row, const std::filesystem::path &programFolder, const std::filesystem::path &userFolder);
 

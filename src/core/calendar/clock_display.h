@@ -21,11 +21,6 @@ enum class BlankStyle {
     DateChange, ///< the day reloaded by the one-second tick: no blanks
 };
 
-/// Settings section and key that keep the clock toggle's caption, and its start-up default.
-inline constexpr std::string_view kHoursSection = "Hours";
-inline constexpr std::string_view kHrKey = "Hr";
-inline constexpr std::string_view kDefaultHr = "24";
-
 /// "hh:nn" on the 24-hour clock followed by `trailingBlanks` blanks.
 std::string FormatTime24(DateTime time, int trailingBlanks);
 /// "hh:nn" on the 12-hour clock (hour 0 shows as 12, 13..23 as 01..11), no suffix.

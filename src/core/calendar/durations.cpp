@@ -1,8 +1,7 @@
 #include "core/calendar/durations.h"
 
-#include "core/text/ascii.h"
-
-#include <charconv>
+#include "core/text/numbers.h"
+#include "core/text/utf8.h"
 
 namespace zelvan {
 
@@ -18,20 +17,6 @@ constexpr std::string_view kMinutesSingular = " دقيقة ";
 constexpr std::string_view kJoint = " و ";
 constexpr std::string_view kLeftFrame = "و                 ";
 constexpr std::string_view kRightFrame = "                 و";
-
-// The first `count` characters of UTF-8 text.
-std::string firstChars(const std::string &text, std::size_t count)
-{
-    std::size_t chars = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
-            if (chars == count)
-                return text.substr(0, i);
-            ++chars;
-        }
-    }
-    return text;
-}
 
 } // namespace
 
@@ -62,7 +47,7 @@ DurationWording WordDuration(int hours, int minutes)
 
     const std::string words = hourNumber + hourWord + joint + minuteNumber + minuteWord;
     DurationWording wording;
-    wording.plain = firstChars(words, kMaxWordingChars);
+    wording.plain = firstCharacters(words, kMaxWordingChars);
     wording.framed.reserve(kLeftFrame.size() + words.size() + kRightFrame.size());
     wording.framed.append(kLeftFrame).append(words).append(kRightFrame);
     return wording;
@@ -82,11 +67,10 @@ const DurationWording &DurationWordings::DescribeElapsed(int hours, int minutes)
 
 std::string MinutesWording(std::string_view minutes)
 {
-    const std::string_view text = trimBlanks(minutes);
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    const std::optional<std::int32_t> number = parseInteger(minutes);
+    if (!number)
         return {};
+    const int value = *number;
     if (value == 1)
         return "دقيقة";
     if (value == 2)

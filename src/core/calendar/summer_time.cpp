@@ -1,37 +1,41 @@
 #include "core/calendar/summer_time.h"
 
-#include "core/text/ascii.h"
-
-#include <charconv>
+#include "core/settings/settings_keys.h"
+#include "core/text/numbers.h"
 
 namespace zelvan {
 
 namespace {
 
-// A decimal number in lo..hi, or the fallback. Leading zeros are allowed ("05").
+// A whole number in lo..hi, or the fallback. Leading zeros are allowed ("05").
 int decimalInRange(std::string_view text, int lo, int hi, int fallback)
 {
-    text = trimBlanks(text);
-    if (text.empty() || text.size() > 9)
-        return fallback;
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < lo || value > hi)
-        return fallback;
-    return value;
+    const std::optional<std::int32_t> value = parseInteger(text);
+    return value && *value >= lo && *value <= hi ? *value : fallback;
+}
+
+// The start-up default of a day or month key, as the settings keys state it.
+int defaultOf(const SettingKey &key)
+{
+    return parseInteger(key.defaultText).value_or(0);
 }
 
 } // namespace
 
-SummerWindow::SummerWindow() = default;
+SummerWindow::SummerWindow()
+    : SummerWindow(keys::SummerSumOn.defaultText, keys::SummerStartDay.defaultText,
+        keys::SummerStartMonth.defaultText, keys::SummerEndDay.defaultText,
+        keys::SummerEndMonth.defaultText)
+{
+}
 
 SummerWindow::SummerWindow(std::string_view sumOn, std::string_view startDay,
     std::string_view startMonth, std::string_view endDay, std::string_view endMonth)
     : m_on(sumOn == "1")
-    , m_startDay(decimalInRange(startDay, 1, 31, 14))
-    , m_startMonth(decimalInRange(startMonth, 1, 12, 3))
-    , m_endDay(decimalInRange(endDay, 1, 31, 10))
-    , m_endMonth(decimalInRange(endMonth, 1, 12, 11))
+    , m_startDay(decimalInRange(startDay, 1, 31, defaultOf(keys::SummerStartDay)))
+    , m_startMonth(decimalInRange(startMonth, 1, 12, defaultOf(keys::SummerStartMonth)))
+    , m_endDay(decimalInRange(endDay, 1, 31, defaultOf(keys::SummerEndDay)))
+    , m_endMonth(decimalInRange(endMonth, 1, 12, defaultOf(keys::SummerEndMonth)))
 {
 }
 

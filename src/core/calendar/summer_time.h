@@ -8,27 +8,13 @@
 
 namespace zelvan {
 
-/// Section and keys of the settings file that hold the summer-time window, with the
-/// values start-up writes when a key is missing.
-inline constexpr std::string_view kSummerSection = "Summer";
-inline constexpr std::string_view kSumOnKey = "Sum_On";
-inline constexpr std::string_view kStartDayKey = "StartDay";
-inline constexpr std::string_view kStartMonthKey = "StartMonth";
-inline constexpr std::string_view kEndDayKey = "EndDay";
-inline constexpr std::string_view kEndMonthKey = "EndMonth";
-inline constexpr std::string_view kDefaultSumOn = "0";
-inline constexpr std::string_view kDefaultStartDay = "14";
-inline constexpr std::string_view kDefaultStartMonth = "3";
-inline constexpr std::string_view kDefaultEndDay = "10";
-inline constexpr std::string_view kDefaultEndMonth = "11";
-
 /// The user's summer-time window: on the days from its first to its last day (both
 /// included) the stored times apply as they are; outside it, when summer time is on,
 /// every time is used one hour earlier. Built afresh from the five texts of section
 /// `Summer` at every refresh.
 class SummerWindow {
 public:
-    /// The start-up defaults: off, 14 March to 10 November.
+    /// The start-up defaults of section `Summer`: off, 14 March to 10 November.
     SummerWindow();
     /// Summer time is on only when `sumOn` is exactly "1". A day or month text that is not
     /// a decimal number, or lies outside 1..31 (days) or 1..12 (months), counts as that
@@ -46,11 +32,11 @@ public:
     int endNumber() const { return m_endMonth * 100 + m_endDay; }
 
 private:
-    bool m_on = false;
-    int m_startDay = 14;
-    int m_startMonth = 3;
-    int m_endDay = 10;
-    int m_endMonth = 11;
+    bool m_on;
+    int m_startDay;
+    int m_startMonth;
+    int m_endDay;
+    int m_endMonth;
 };
 
 /// True when the date's month-day number lies before the window's first day or after its

@@ -42,7 +42,7 @@ private:
 /// leaves it without a choice; a text that is no number leaves the list as it was.
 void chooseNumberedItem(int &item, const std::string &text, std::size_t count)
 {
-    const auto number = parseWholeNumber(text);
+    const auto number = parseInteger(text);
     if (!number)
         return;
     item = (*number >= 0 && static_cast<std::size_t>(*number) < count) ? *number : kNoChoice;
@@ -51,7 +51,7 @@ void chooseNumberedItem(int &item, const std::string &text, std::size_t count)
 /// The same for the summer-time lists, which store the position plus one.
 void chooseCountedItem(int &item, const std::string &text, int count)
 {
-    const auto number = parseWholeNumber(text);
+    const auto number = parseInteger(text);
     if (!number)
         return;
     item = (*number >= 1 && *number <= count) ? *number - 1 : kNoChoice;
@@ -61,7 +61,7 @@ void loadReminder(ReminderOption &row, const std::string &text)
 {
     if (text.empty())
         return;
-    const auto minutes = parseWholeNumber(text);
+    const auto minutes = parseInteger(text);
     if (!minutes)
         return;
     if (text != "0" && *minutes >= kReminderMinimum && *minutes <= kReminderMaximum) {
@@ -122,9 +122,9 @@ OptionsForm LoadOptionsForm(const SettingsStore &settings, const LiveSettings &l
         form.hijriCorrection = live.Hijri_Def + kHijriLimit;
 
     // The first of Ramadan.
-    const auto day = parseWholeNumber(stored(RamadanDay));
-    const auto month = parseWholeNumber(stored(RamadanMonth));
-    const auto year = parseWholeNumber(stored(RamadanYear));
+    const auto day = parseInteger(stored(RamadanDay));
+    const auto month = parseInteger(stored(RamadanMonth));
+    const auto year = parseInteger(stored(RamadanYear));
     if (day && month && year && isValidDate(*year, *month, *day))
         form.ramadanFirst = CalendarDay {*year, *month, *day};
 
@@ -169,13 +169,13 @@ OptionsForm LoadOptionsForm(const SettingsStore &settings, const LiveSettings &l
     if (const std::string duration = stored(PrayDuration); !duration.empty()) {
         form.duaOn = duration != "0";
         if (form.duaOn) {
-            if (const auto seconds = parseWholeNumber(duration)) {
+            if (const auto seconds = parseInteger(duration)) {
                 const auto &all = option_items::DuaIntervalSeconds;
                 const auto found = std::find(all.begin(), all.end(), *seconds);
                 if (found != all.end())
                     form.duaInterval = static_cast<int>(found - all.begin());
             }
-            if (const auto stay = parseWholeNumber(stored(PraySTYTim)))
+            if (const auto stay = parseInteger(stored(PraySTYTim)))
                 form.duaStay = std::clamp<std::int32_t>(*stay, kDuaStayMinimum, kDuaStayMaximum);
             chooseNumberedItem(form.duaSound, stored(PraySnd), option_items::DuaSound.size());
             chooseNumberedItem(form.duaSide, stored(PrayPos), option_items::DuaSide.size());

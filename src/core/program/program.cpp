@@ -5,10 +5,12 @@
 #include "core/expected_sizes.h"
 #include "core/files/file_names.h"
 #include "core/options/options_loading.h"
+#include "core/files/regular_file.h"
 #include "core/program/day_loader.h"
 #include "core/program/program_identity.h"
 #include "core/program_end.h"
 #include "core/scheduler/indicator.h"
+#include "core/settings/atomic_file.h"
 #include "core/settings/settings_keys.h"
 #include "core/settings/settings_store.h"
 
@@ -64,11 +66,13 @@ void Program::RunShowSequence()
         // Coming to the front is a courtesy; the window shows either way.
     }
 
+    // Only this copy runs on the per-user folder now: what a killed write left there goes.
+    removeStaleTemporaryFiles(
+        m_paths.userFolder, {m_settingsFile.filename().string(), PrayerStore::kWorkingName});
     m_store.PrepareStore();
 
     const DateTime today = m_ports.clock.now().date();
     m_state.lastLoadedDate = wholeDays(today);
-    m_ports.tray.setToolTip(StartupToolTip());
     m_ports.view.setTitle(MainWindowTitle());
     m_state.duaStayCount = 0;
 
@@ -98,7 +102,7 @@ void Program::RunShowSequence()
     m_store.CloseStore();
     m_running = true;
 
-    RunIndicator(m_ports.clock.now());
+    RunIndicator();
     ShowTimes(BlankStyle::StartUp);
     m_state.quietMinuteCount = 0;
     StartupSound();
@@ -106,7 +110,7 @@ void Program::RunShowSequence()
 
 void Program::OnWindowActivated()
 {
-    RunIndicator(m_ports.clock.now());
+    RunIndicator();
 }
 
 bool Program::StartupCountdown()
@@ -117,8 +121,15 @@ bool Program::StartupCountdown()
 
 void Program::OnClockTick()
 {
-    if (!m_running)
+    // Never re-entered: a window opened by a second may run an event loop, and the seconds a
+    // nested tick would process are the next tick's.
+    if (!m_running || m_inTick)
         return;
+    m_inTick = true;
+    struct TickEnd {
+        bool &inTick;
+        ~TickEnd() { inTick = false; }
+    } tickEnd {m_inTick};
     // Reports wait until every due second has been processed: an error report is modal,
     // and the timer keeps ticking under it.
     std::vector<std::string> reports;
@@ -135,6 +146,7 @@ void Program::OnClockTick()
             reports.emplace_back(e.what());
         }
     });
+    m_inTick = false;
     for (const std::string &report : reports)
         m_ports.windows.showErrorReport(report);
 }
@@ -155,14 +167,6 @@ void Program::MinimizeToTray()
     m_ports.tray.showBalloon(summary, BalloonIcon::None, kMinimizeBalloonSeconds);
     m_state.balloonCountdown = 0;
     m_state.balloonArmed = true;
-}
-
-void Program::TrayMouseMove()
-{
-    if (m_state.trayHintFresh)
-        return;
-    m_ports.tray.setToolTip(IndicatorSummary());
-    m_state.trayHintFresh = true;
 }
 
 std::string Program::IndicatorSummary() const
@@ -191,6 +195,7 @@ void Program::RunStoreDialog(const std::function<void()> &showDialog)
 
 void Program::Exit()
 {
+    m_state.exitConfirmed = true;
     m_running = false;
     m_store.CloseStore();
 }
@@ -218,7 +223,7 @@ void Program::RedrawDayTimes()
 
 void Program::RefreshIndicator()
 {
-    RunIndicator(m_ports.clock.now());
+    RunIndicator();
 }
 
 void Program::ShowCity(const std::string &name)
@@ -275,16 +280,15 @@ void Program::ReloadDay(DateTime now)
     m_state.lastLoadedDate = wholeDays(today);
 }
 
-void Program::RunIndicator(DateTime now)
+void Program::RunIndicator()
 {
     try {
-        ComputeIndicator(m_state, now);
+        ComputeIndicator(m_state, m_ports.clock.now());
         m_ports.view.setIndicator(m_state.elapsedCaption, m_state.elapsedWording,
             m_state.remainingCaption, m_state.remainingWording);
         // The desktop's tray sends no pointer-movement event, so the tooltip follows the
         // indicator at once instead of at the next movement over the icon.
         m_ports.tray.setToolTip(IndicatorSummary());
-        m_state.trayHintFresh = true;
     } catch (const std::exception &) {
         // The labels keep their last texts, at most a minute old.
     }

@@ -46,7 +46,8 @@ public:
     Program &operator=(const Program &) = delete;
 
     /// The main window's show sequence, the steps that are not about the window itself:
-    /// store, settings, dates, city, clock mode, today's times, indicator, start-up sound.
+    /// stale temporary files, store, settings, dates, city, clock mode, today's times,
+    /// indicator, start-up sound.
     /// Throws ProgramEndRequested (after the reinstall notice) when the store is unusable;
     /// any other exception stops the sequence and goes to the error report. A settings file
     /// that cannot be read or written is reported through Windows::showErrorReport and the
@@ -65,7 +66,8 @@ public:
     /// last one processed, each exactly once (late ticks catch up at most 5 seconds). A second
     /// that fails is reported through Windows::showErrorReport once every due second has run;
     /// a change of date that keeps failing is reported once and then retried silently each
-    /// second until it works. Does nothing before RunShowSequence has finished or after Exit.
+    /// second until it works. Does nothing before RunShowSequence has finished or after Exit, and
+    /// nothing when called again from inside a tick (an event loop a window runs).
     void OnClockTick();
 
     /// The clock toggle was pressed: the other clock mode, the times redrawn, `Hr` written
@@ -75,9 +77,6 @@ public:
     /// The window was minimized or closed into the tray: tooltip, balloon, countdown.
     void MinimizeToTray();
 
-    /// The pointer moved over the tray icon.
-    void TrayMouseMove();
-
     /// The text of the tray tooltip and of the minimize balloon.
     std::string IndicatorSummary() const;
 
@@ -86,7 +85,7 @@ public:
     /// dialog itself are ignored.
     void RunStoreDialog(const std::function<void()> &showDialog);
 
-    /// The confirmed exit: stop the scheduler and close the store.
+    /// The confirmed exit: marks it in the state, stops the scheduler and closes the store.
     void Exit();
 
     /// The table name of the current city ("Benghazi", ...).
@@ -134,7 +133,7 @@ public:
 private:
     // What the scheduler asks of the program.
     void ReloadDay(DateTime now) override;
-    void RunIndicator(DateTime now) override;
+    void RunIndicator() override;
     void EnableUpdateTimer() override;
 
     void ShowHijri(DateTime today);
@@ -151,6 +150,7 @@ private:
     Scheduler m_scheduler;
     SecondPacer m_pacer;
     bool m_running = false; // from the end of the show sequence to the exit
+    bool m_inTick = false; // a clock tick is being processed
     bool m_dayReloadFailureReported = false; // the change of date keeps failing
 };
 

@@ -27,7 +27,6 @@ struct ProgramState {
     std::string elapsedCaption, elapsedWording, remainingCaption, remainingWording;
     DurationWordings wordings;
     std::string nextPrayerName;
-    bool trayHintFresh = false;
 
     // Scheduler counters and flags, all zero at start.
     std::uint8_t quietMinuteCount = 0;
@@ -36,6 +35,9 @@ struct ProgramState {
     std::string passedPrayerName;
     bool desktopRequest = false, mobileRequest = false;
     bool desktopDone = false, mobileDone = false;
+
+    // The user confirmed the exit: the program is on its way out.
+    bool exitConfirmed = false;
 
     // Du'a timing.
     bool duaShown = false;

@@ -52,12 +52,10 @@ void Scheduler::ProcessSecond(DateTime now)
     const int second = now.civil().second;
     if (second == kMinuteMarkSecond)
         MinuteMark();
-    if (RunPendingShutdown())
-        return;
+    RunPendingShutdown();
     if (!inCheckWindow(second))
         return;
 
-    m_state.trayHintFresh = false;
     const std::string clock = now.clockText();
     if (ScheduledShutdown(clock))
         return;
@@ -65,7 +63,7 @@ void Scheduler::ProcessSecond(DateTime now)
     BeforeReminder(clock);
     AfterReminder(clock);
     Athans(clock);
-    ignoreFailure([&] { m_host.RunIndicator(now); });
+    ignoreFailure([&] { m_host.RunIndicator(); });
 }
 
 void Scheduler::CountBalloon()

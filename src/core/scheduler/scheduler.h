@@ -28,8 +28,10 @@ public:
     /// closed unless a timetable, options or city-map window is open), weekday picture, date
     /// text, the six times; sets state.lastLoadedDate. Throws when today's row cannot be read.
     virtual void ReloadDay(DateTime now) = 0;
-    /// Runs the elapsed/remaining indicator (ComputeIndicator) and shows its texts.
-    virtual void RunIndicator(DateTime now) = 0;
+    /// Runs the elapsed/remaining indicator and shows its texts. It reads the live clock, not
+    /// the second being processed: the tick comes a little after its second, and the
+    /// remaining time counts the minutes begun by then.
+    virtual void RunIndicator() = 0;
     /// Enables the update-check timer.
     virtual void EnableUpdateTimer() = 0;
 };
@@ -85,8 +87,8 @@ private:
     void CountDuaInterval();
     void ChangeOfDate(DateTime now);
     void MinuteMark();
-    /// Runs a shutdown whose pause has ended; true when the tick ends with it.
-    bool RunPendingShutdown();
+    /// Runs a shutdown whose pause has ended; the second goes on after it.
+    void RunPendingShutdown();
     /// True when the tick ends here (hibernation).
     bool ScheduledShutdown(const std::string &clock);
     void AlertMessage(const std::string &clock);
@@ -110,11 +112,13 @@ private:
 };
 
 /// Turns timer ticks into wall-clock seconds, each exactly once: a late tick yields the
-/// seconds it missed (at most kMaxCatchUp); a longer gap (the computer slept) and a clock set
-/// backwards start again from the current second.
+/// seconds it missed (at most kMaxCatchUp); a longer gap (the computer slept) starts again from
+/// the current second. A clock stepped back by up to kMaxStepBack seconds waits until it passes
+/// the last second processed; a larger step back starts again from the current second.
 class SecondPacer {
 public:
     static constexpr int kMaxCatchUp = 5;
+    static constexpr int kMaxStepBack = 60;
     /// Calls `process` for each second to handle at this tick, oldest first, with the
     /// date-time of that whole second.
     void tick(DateTime now, const std::function<void(DateTime)> &process);

@@ -2,8 +2,8 @@
 
 #include "core/scheduler/ignore_failure.h"
 #include "core/settings/settings_store.h"
+#include "core/text/numbers.h"
 
-#include <charconv>
 #include <stdexcept>
 
 namespace zelvan {
@@ -18,16 +18,11 @@ const char *const kHibernateBalloon = "\r سيتم الآن إسبات  جهاز
 // that is no number fails like any conversion and goes to the error report.
 long kindNumber(const std::string &text)
 {
-    long value = 0;
-    const char *first = text.data();
-    const char *last = text.data() + text.size();
-    if (first != last && *first == '+')
-        ++first;
-    const auto [end, error] = std::from_chars(first, last, value);
-    if (first == last || error != std::errc() || end != last)
+    const std::optional<std::int32_t> value = parseInteger(text);
+    if (!value)
         throw std::invalid_argument(
             std::string("'").append(text).append("' is not a whole number"));
-    return value;
+    return *value;
 }
 
 // A port that throws counts as one that refused.
@@ -73,10 +68,10 @@ bool Scheduler::ScheduledShutdown(const std::string &clock)
     return true;
 }
 
-bool Scheduler::RunPendingShutdown()
+void Scheduler::RunPendingShutdown()
 {
     if (!m_pendingShutdown || --m_pendingShutdown->secondsLeft > 0)
-        return false;
+        return;
     const PowerAction action = m_pendingShutdown->action;
     m_pendingShutdown.reset();
 
@@ -84,13 +79,13 @@ bool Scheduler::RunPendingShutdown()
         ignoreFailure(
             [&] { m_ports.tray.showBalloon("", BalloonIcon::None, kShutdownBalloonSeconds); });
         succeeded([&] { return m_ports.power.hibernate(); }); // its result is not used
-        return true;
+        // The second goes on: its own steps (a reminder, an athan) are not lost with it.
+        return;
     }
     if (m_state.settings.Only_This == "0")
         ClearOneTimeShutdown();
     if (!succeeded([&] { return m_ports.power.powerOff(); }))
         ignoreFailure([&] { m_ports.windows.showCannotShutDown(CannotShutDownForm::Failure); });
-    return false;
 }
 
 void Scheduler::ClearOneTimeShutdown()

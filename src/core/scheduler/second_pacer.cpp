@@ -25,10 +25,15 @@ void SecondPacer::tick(DateTime now, const std::function<void(DateTime)> &proces
 {
     const long long current = wholeSecond(now);
     long long first = current;
-    if (m_lastSecond >= 0 && current > m_lastSecond && current - m_lastSecond - 1 <= kMaxCatchUp)
-        first = m_lastSecond + 1;
-    else if (m_lastSecond >= 0 && current == m_lastSecond)
-        return; // this second was handled by an earlier tick
+    if (m_lastSecond >= 0) {
+        // This second was handled by an earlier tick, or the clock was stepped back a little
+        // (a time synchronisation): wait until it passes the last second processed, so that
+        // no second, and no athan, comes twice.
+        if (current <= m_lastSecond && m_lastSecond - current <= kMaxStepBack)
+            return;
+        if (current > m_lastSecond && current - m_lastSecond - 1 <= kMaxCatchUp)
+            first = m_lastSecond + 1;
+    }
 
     for (long long second = first; second <= current; ++second) {
         // Marked before it runs: a second whose processing fails is not processed again.

@@ -1,10 +1,16 @@
 #include "core/settings/atomic_file.h"
 
+#include "core/files/regular_file.h"
+#include "core/text/numbers.h"
+
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zelvan {
 
@@ -12,7 +18,7 @@ namespace {
 
 std::string describe(const std::filesystem::path &file, int error)
 {
-    return file.string() + ": " + std::strerror(error);
+    return describeFileError(file, error);
 }
 
 /// Closes a descriptor when the scope ends, unless released.
@@ -42,13 +48,37 @@ private:
     int m_fd;
 };
 
+// The marks of the files a write leaves until it is done: "NAME.tmp-PID-N" of
+// writeFileAtomically, "NAME.part" of a copy.
+constexpr std::string_view kTemporaryMark = ".tmp-";
+constexpr std::string_view kPartSuffix = ".part";
+
+/// The process id in "PID-N", nothing when the text is not of that form.
+std::optional<pid_t> writerOf(std::string_view suffix)
+{
+    const std::size_t dash = suffix.find('-');
+    if (dash == std::string_view::npos)
+        return std::nullopt;
+    const auto pid = parseInteger(suffix.substr(0, dash));
+    const auto attempt = parseInteger(suffix.substr(dash + 1));
+    if (!pid || !attempt || *pid <= 0 || *attempt < 0)
+        return std::nullopt;
+    return static_cast<pid_t>(*pid);
+}
+
+bool processIsAlive(pid_t pid)
+{
+    return pid == ::getpid() || ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
 /// Creates a new file beside `target` that nobody else has, and returns its descriptor (or -1
 /// with errno set). Created with mode 0666 so that the user's umask decides, as for any new file.
 int createTemporary(const std::filesystem::path &target, std::filesystem::path &created)
 {
     for (unsigned attempt = 0;; ++attempt) {
         created = target;
-        created += ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+        created += std::string(kTemporaryMark) + std::to_string(::getpid()) + "-"
+            + std::to_string(attempt);
         const int fd = ::open(created.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST || attempt >= 100)
             return fd;
@@ -78,28 +108,17 @@ int writeAll(int fd, std::string_view bytes, const WriteFunction &write)
 FileContent readWholeFile(const std::filesystem::path &file)
 {
     FileContent content;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT)
-            content.error = describe(file, errno);
+    RegularFile opened(file);
+    if (!opened.isOpen()) {
+        content.error = opened.error(); // empty for a missing file
         return content;
     }
-    Descriptor guard(fd);
     content.exists = true;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            content.error = describe(file, errno);
-            content.bytes.clear();
-            return content;
-        }
-        if (got == 0)
-            return content;
-        content.bytes.append(buffer, static_cast<std::size_t>(got));
+    if (!opened.readToEnd(content.bytes)) {
+        content.error = opened.error();
+        content.bytes.clear();
     }
+    return content;
 }
 
 FileResult writeFileAtomically(
@@ -150,6 +169,37 @@ FileResult writeFileAtomically(
         ::close(folderFd);
     }
     return {};
+}
+
+void removeStaleTemporaryFiles(
+    const std::filesystem::path &folder, std::initializer_list<std::string_view> names)
+{
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec)
+        return;
+    std::vector<std::filesystem::path> stale;
+    for (const std::filesystem::directory_iterator end; it != end; it.increment(ec)) {
+        if (ec)
+            break;
+        const std::string entry = it->path().filename().string();
+        for (const std::string_view name : names) {
+            const std::string_view rest = std::string_view(entry).substr(
+                entry.compare(0, name.size(), name) == 0 ? name.size() : entry.size());
+            if (entry.size() <= name.size() || rest.empty())
+                continue;
+            const bool part = rest == kPartSuffix;
+            bool killedWrite = false;
+            if (rest.substr(0, kTemporaryMark.size()) == kTemporaryMark) {
+                const auto writer = writerOf(rest.substr(kTemporaryMark.size()));
+                killedWrite = writer && !processIsAlive(*writer);
+            }
+            if (part || killedWrite)
+                stale.push_back(it->path());
+        }
+    }
+    for (const std::filesystem::path &file : stale)
+        std::filesystem::remove(file, ec);
 }
 
 } // namespace zelvan

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
@@ -36,5 +37,12 @@ using WriteFunction = std::function<ssize_t(int fd, const void *data, std::size_
 /// failure along the way; the old file then stays as it was and no temporary file is left.
 FileResult writeFileAtomically(
     const std::filesystem::path &file, std::string_view bytes, const WriteFunction &write = {});
+
+/// Removes from `folder` the temporary files that a write killed halfway left behind: the
+/// "NAME.tmp-PID-N" files of writeFileAtomically whose process is gone, and every "NAME.part"
+/// (a copy in progress), for each of `names`. Called at start-up, once this copy is the only
+/// one running on the folder. Failures are ignored: the files are only clutter.
+void removeStaleTemporaryFiles(
+    const std::filesystem::path &folder, std::initializer_list<std::string_view> names);
 
 } // namespace zelvan

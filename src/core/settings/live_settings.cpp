@@ -89,9 +89,9 @@ public:
     /// The stored whole number, or the default when the text is not one.
     std::int32_t whole(const SettingKey &key) const
     {
-        if (const auto value = parseWholeNumber(read(key)))
+        if (const auto value = parseInteger(read(key)))
             return *value;
-        return parseWholeNumber(key.defaultText).value_or(0);
+        return parseInteger(key.defaultText).value_or(0);
     }
 
     std::int8_t low8(const SettingKey &key)

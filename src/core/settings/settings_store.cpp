@@ -28,8 +28,8 @@ std::string SettingsStore::ReadString(
     const FileContent content = readWholeFile(m_file);
     if (!content.ok())
         return std::string(defaultText);
-    const auto value
-        = ProfileFile::parse(content.bytes).value(utf8ToCp1256(section), utf8ToCp1256(key));
+    const auto value = ProfileFile::parse(settingsBytesAsCp1256(content.bytes))
+                           .value(utf8ToCp1256(section), utf8ToCp1256(key));
     return value ? cp1256ToUtf8(*value) : std::string(defaultText);
 }
 
@@ -63,7 +63,8 @@ SettingsStore::Loaded SettingsStore::load() const
         loaded.error = std::move(content.error);
         return loaded;
     }
-    loaded.profile = ProfileFile::parse(content.bytes);
+    loaded.profile = ProfileFile::parse(settingsBytesAsCp1256(content.bytes));
+    // The file as it stands, so that a file written in another encoding is rewritten.
     loaded.bytes = std::move(content.bytes);
     return loaded;
 }

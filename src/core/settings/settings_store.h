@@ -21,7 +21,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// The settings file: a profile file stored in Windows-1256, read and written as UTF-8 text.
+/// The settings file: a profile file stored in Windows-1256, read and written as UTF-8 text. A
+/// file a Linux editor saved in UTF-8 is read as such (see settingsBytesAsCp1256) and written
+/// back in Windows-1256 at the next write.
 ///
 /// A store is opened on the file's path, used for one operation and dropped. It holds nothing
 /// between calls: every read looks at the file as it is now, and every write reads the file,

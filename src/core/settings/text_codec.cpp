@@ -2,6 +2,7 @@
 
 #include "core/text/utf8.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <stdexcept>
@@ -88,6 +89,18 @@ std::string utf8ToCp1256(std::string_view text)
         }
     }
     return out;
+}
+
+std::string settingsBytesAsCp1256(std::string_view bytes)
+{
+    static constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        bytes.remove_prefix(kByteOrderMark.size());
+    const bool ascii = std::all_of(
+        bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (ascii || !isValidUtf8(bytes))
+        return std::string(bytes);
+    return utf8ToCp1256(bytes);
 }
 
 } // namespace zelvan

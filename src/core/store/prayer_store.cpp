@@ -1,12 +1,12 @@
 #include "core/store/prayer_store.h"
 
 #include "core/expected_sizes.h"
+#include "core/files/regular_file.h"
 #include "core/ports.h"
 #include "core/program_end.h"
 
 #include <sqlite3.h>
 
-#include <fstream>
 #include <memory>
 #include <system_error>
 
@@ -71,18 +71,22 @@ DayRow readRow(sqlite3_stmt *st, std::string_view table)
     return row;
 }
 
-} // namespace
-
-std::optional<std::uint64_t> readableFileSize(const std::filesystem::path &file)
+// The stamp the data tool puts in a database's header (`PRAGMA user_version`, the big-endian
+// number at byte 60), read without opening the database; nothing for a file that is not one.
+std::optional<std::uint32_t> databaseStamp(const std::filesystem::path &file)
 {
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
+    static constexpr std::string_view kMagic {"SQLite format 3\0", 16};
+    RegularFile opened(file);
+    const std::string header = opened.readSome(64);
+    if (header.size() < 64 || header.compare(0, kMagic.size(), kMagic) != 0)
         return std::nullopt;
-    const std::streamoff size = in.tellg();
-    if (size < 0)
-        return std::nullopt;
-    return static_cast<std::uint64_t>(size);
+    std::uint32_t stamp = 0;
+    for (int i = 60; i < 64; ++i)
+        stamp = (stamp << 8) | static_cast<unsigned char>(header[static_cast<std::size_t>(i)]);
+    return stamp;
 }
+
+} // namespace
 
 PrayerStore::PrayerStore(
     std::filesystem::path programFolder, std::filesystem::path userFolder, Windows &windows)
@@ -112,23 +116,34 @@ bool PrayerStore::packagedIsUsable() const
     return expected && actual && *expected == *actual;
 }
 
-bool PrayerStore::copyPackaged() const
+std::string PrayerStore::copyPackaged() const
 {
     // Copy beside the working copy and rename over it, so that a failed copy never
     // leaves a half-written working copy behind.
     std::filesystem::path part = workingPath();
     part += ".part";
     std::error_code ec;
+    std::filesystem::remove(part, ec); // whatever a killed copy left, a named pipe included
+    ec.clear();
     std::filesystem::copy_file(
         packagedPath(), part, std::filesystem::copy_options::overwrite_existing, ec);
-    if (!ec)
+    std::filesystem::path failed = part;
+    if (!ec) {
+        failed = workingPath();
         std::filesystem::rename(part, workingPath(), ec);
-    if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(part, ignored);
-        return false;
     }
-    return true;
+    if (!ec)
+        return {};
+    std::error_code ignored;
+    std::filesystem::remove(part, ignored);
+    return failed.string() + ": " + ec.message();
+}
+
+void PrayerStore::UserFolderNotice(const std::string &problem)
+{
+    CloseStore();
+    m_windows.showErrorReport(kUserFolderFailure + problem);
+    throw ProgramEndRequested();
 }
 
 void PrayerStore::PrepareStore()
@@ -136,12 +151,20 @@ void PrayerStore::PrepareStore()
     if (!packagedIsUsable())
         ReinstallNotice();
 
+    // Faults of the per-user folder are the user's to mend, not a reason to reinstall: they
+    // are reported with what failed and where.
     std::error_code ec;
-    std::filesystem::create_directories(m_userFolder, ec); // a failure shows when opening
+    std::filesystem::create_directories(m_userFolder, ec);
+    if (ec)
+        UserFolderNotice(m_userFolder.string() + ": " + ec.message());
 
+    // A corrected database keeps its size: the stamps tell an old working copy from a current one.
     const std::optional<std::uint64_t> working = readableFileSize(workingPath());
-    if (!working || working != expectedSize(kPackagedName))
-        copyPackaged(); // the result shows when opening
+    if (!working || working != expectedSize(kPackagedName)
+        || databaseStamp(workingPath()) != databaseStamp(packagedPath())) {
+        if (const std::string problem = copyPackaged(); !problem.empty())
+            UserFolderNotice(problem);
+    }
 
     CloseStore();
     try {
@@ -152,14 +175,15 @@ void PrayerStore::PrepareStore()
         CloseStore();
     }
     // The working copy has the right size but is damaged: replace it once more.
+    if (const std::string problem = copyPackaged(); !problem.empty())
+        UserFolderNotice(problem);
     try {
-        if (copyPackaged()) {
-            OpenStore();
-            verifyOpenStore();
-            return;
-        }
+        OpenStore();
+        verifyOpenStore();
+        return;
     } catch (const StoreError &) {
     }
+    // A fresh copy of the packaged database that is damaged: the program folder is.
     ReinstallNotice();
 }
 
@@ -199,6 +223,9 @@ void PrayerStore::OpenStore()
     if (m_readOnly && m_readOnlyPath.empty())
         throw StoreError("prayer-time store: no readable database");
     const std::string path = readPath().string();
+    // SQLite would wait on a named pipe put in the database's place.
+    if (const std::string problem = regularFileProblem(readPath()); !problem.empty())
+        throw StoreError("prayer-time store: cannot open " + problem);
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) {
@@ -293,17 +320,16 @@ template <typename Read> auto PrayerStore::readMending(Read read) -> decltype(re
         // Fall through to refreshing the working copy.
     }
     CloseStore();
-    bool refreshed = false;
-    if (packagedIsUsable() && copyPackaged()) {
-        try {
-            OpenStore();
-            verifyOpenStore();
-            refreshed = true;
-        } catch (const StoreError &) {
-        }
-    }
-    if (!refreshed)
+    if (!packagedIsUsable())
         ReinstallNotice();
+    if (const std::string problem = copyPackaged(); !problem.empty())
+        UserFolderNotice(problem);
+    try {
+        OpenStore();
+        verifyOpenStore();
+    } catch (const StoreError &) {
+        ReinstallNotice(); // a fresh copy of the packaged database is damaged
+    }
     return read(); // a fresh copy that still fails: the StoreError reaches the caller
 }
 

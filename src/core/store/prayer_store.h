@@ -18,6 +18,10 @@ namespace zelvan {
 
 class Windows;
 
+/// The first line of the report of a per-user folder fault; what failed and where follows.
+inline constexpr const char *kUserFolderFailure
+    = "تعذّر تجهيز نسخة بيانات المواقيت في مجلد المستخدم:\n";
+
 /// A failure to open the store or to read from it; the text says what and where.
 class StoreError : public std::runtime_error {
 public:
@@ -43,15 +47,20 @@ public:
     PrayerStore &operator=(const PrayerStore &) = delete;
 
     /// Checks the packaged database, puts the working copy in place (a fresh copy
-    /// when it is missing, of the wrong size or damaged) and leaves the connection
-    /// open. Throws ProgramEndRequested after the reinstall notice when the store
-    /// cannot be made usable.
+    /// when it is missing, of the wrong size, of another stamp or damaged) and leaves the
+    /// connection open. Throws ProgramEndRequested after the reinstall notice when the
+    /// packaged database is unusable, and after UserFolderNotice when the working copy
+    /// cannot be put in place.
     void PrepareStore();
     /// The two lines of the reinstall notice.
     static constexpr const char *kReinstallLine1 = "توجد ملفات محذوفة";
     static constexpr const char *kReinstallLine2 = "اعد تنصيب البرنامج";
     /// Shows "توجد ملفات محذوفة" / "اعد تنصيب البرنامج" and throws ProgramEndRequested.
     [[noreturn]] void ReinstallNotice();
+    /// Reports a fault of the per-user folder (it cannot be made, a folder stands where the
+    /// working copy goes, the disk is full), saying what failed and where, and throws
+    /// ProgramEndRequested: reinstalling would not mend it.
+    [[noreturn]] void UserFolderNotice(const std::string &problem);
     /// Opens the connection (read-only) if it is closed. Throws StoreError.
     void OpenStore();
     /// Closes the connection; never fails.
@@ -90,7 +99,9 @@ public:
 
 private:
     bool packagedIsUsable() const;
-    bool copyPackaged() const;
+    /// Copies the packaged database over the working copy; empty when it worked, otherwise
+    /// what failed and where.
+    std::string copyPackaged() const;
     void verifyOpenStore();
     template <typename Read> auto readMending(Read read) -> decltype(read());
     enum class Filter { DayKey, Month, All };
@@ -104,9 +115,5 @@ private:
     bool m_readOnly = false; // set by OpenForReading: never write or mend a file
     std::filesystem::path m_readOnlyPath;
 };
-
-/// The size of a file in bytes, taken by opening it for reading; nothing when it
-/// cannot be opened.
-std::optional<std::uint64_t> readableFileSize(const std::filesystem::path &file);
 
 } // namespace zelvan

@@ -1,5 +1,7 @@
 #include "core/text/utf8.h"
 
+#include <cstdint>
+
 namespace zelvan {
 
 namespace {
@@ -37,6 +39,43 @@ std::size_t characterLengthAt(std::string_view text)
 std::size_t utf8CharacterLength(std::string_view text)
 {
     return text.empty() ? 0 : characterLengthAt(text);
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 1;
+        std::uint32_t code = lead;
+        if (lead >= 0x80) {
+            if (lead >= 0xC2 && lead <= 0xDF) {
+                length = 2;
+                code = lead & 0x1Fu;
+            } else if (lead >= 0xE0 && lead <= 0xEF) {
+                length = 3;
+                code = lead & 0x0Fu;
+            } else if (lead >= 0xF0 && lead <= 0xF4) {
+                length = 4;
+                code = lead & 0x07u;
+            } else {
+                return false;
+            }
+            if (i + length > text.size())
+                return false;
+            for (std::size_t k = 1; k < length; ++k) {
+                const auto next = static_cast<unsigned char>(text[i + k]);
+                if ((next & 0xC0) != 0x80)
+                    return false;
+                code = (code << 6) | (next & 0x3Fu);
+            }
+            const std::uint32_t smallest = length == 3 ? 0x800 : length == 4 ? 0x10000 : 0x80;
+            if (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+                return false;
+        }
+        i += length;
+    }
+    return true;
 }
 
 std::size_t characterCount(std::string_view utf8)

@@ -10,6 +10,9 @@ namespace zelvan {
 /// complete, otherwise 1 (a stray or broken byte); 0 for empty text.
 std::size_t utf8CharacterLength(std::string_view text);
 
+/// Whether the text is well-formed UTF-8 (no stray, broken, overlong or surrogate sequences).
+bool isValidUtf8(std::string_view text);
+
 /// The number of characters (code points) in UTF-8 text; a stray byte counts as one.
 std::size_t characterCount(std::string_view utf8);
 

@@ -1,6 +1,7 @@
 #include "core/timetable/timetable_rows.h"
 
-#include <charconv>
+#include "core/text/numbers.h"
+
 #include <cstdio>
 
 namespace zelvan {
@@ -9,11 +10,7 @@ namespace {
 
 std::optional<int> decimal(std::string_view text)
 {
-    int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return value;
+    return parseInteger(text);
 }
 
 std::string twoDigits(int value)

@@ -11,6 +11,7 @@
 //   A second start: prints "became-primary" and exits 4 if no copy was running;
 //   otherwise asks "show" and prints "answer TEXT" or "no-answer", then "notice" or
 //   "silent" for what the program would do next, and exits 0.
+#include "platform/paths.h"
 #include "platform/single_instance.h"
 
 #include <QCoreApplication>
@@ -19,12 +20,23 @@
 #include <QThread>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
 
 const std::string kTitle = "Zelvan - الإصدار الثالث 3.3";
+
+// The per-user data folder the program would use, made as the program makes it.
+std::filesystem::path dataFolder()
+{
+    const std::filesystem::path folder = zelvan::platform::userFolder();
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return folder;
+}
 
 void say(const std::string &line)
 {
@@ -34,7 +46,7 @@ void say(const std::string &line)
 
 int runPrimary(QCoreApplication &app, bool spawnChild)
 {
-    zelvan::platform::SingleInstance instance(kTitle);
+    zelvan::platform::SingleInstance instance(kTitle, dataFolder());
     if (!instance.tryBecomePrimary()) {
         say("not-primary");
         return 3;
@@ -84,7 +96,7 @@ int runPrimary(QCoreApplication &app, bool spawnChild)
 
 int runSecond(int timeoutMs)
 {
-    zelvan::platform::SingleInstance instance(kTitle);
+    zelvan::platform::SingleInstance instance(kTitle, dataFolder());
     if (instance.tryBecomePrimary()) {
         say("became-primary");
         return 4;
