@@ -55,6 +55,12 @@ const Expected kPictures[] = {
     {"preview_play", {42, 35}},
     {"preview_stop", {42, 35}},
     {"icon", {256, 256}},
+    {"dua_background", {236, 186}},
+    {"dua_close", {18, 17}},
+    {"dua_pin", {18, 17}},
+    {"dua_pinned", {18, 17}},
+    {"dua_copy", {18, 17}},
+    {"dua_print", {18, 17}},
 };
 
 // Opaque pixels of more than one colour: the renderer drew shapes, not an empty canvas.
