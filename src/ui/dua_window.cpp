@@ -134,8 +134,7 @@ DuaWindow::DuaWindow(Program &program, QWidget *parent)
     textPalette.setColor(QPalette::WindowText, Qt::black);
     m_text->setPalette(textPalette);
 
-    auto *close
-        = makePictureButton(this, "closeButton", 6, "dua_close", QStringLiteral("إغلاق"));
+    auto *close = makePictureButton(this, "closeButton", 6, "dua_close", QStringLiteral("إغلاق"));
     m_pin = makePictureButton(this, "pinButton", 24, "dua_pin", kPinTip);
     auto *copy = makePictureButton(this, "copyButton", 42, "dua_copy", QStringLiteral("نسخ"));
     auto *print = makePictureButton(this, "printButton", 61, "dua_print", QStringLiteral("طباعة"));

@@ -67,6 +67,12 @@ const Expected kPictures[] = {
     {"report_ramadan_title", {718, 189}},
     {"report_ramadan_detail", {718, 25}},
     {"report_ramadan_summary", {718, 57}},
+    {"dua_background", {236, 186}},
+    {"dua_close", {18, 17}},
+    {"dua_pin", {18, 17}},
+    {"dua_pinned", {18, 17}},
+    {"dua_copy", {18, 17}},
+    {"dua_print", {18, 17}},
 };
 
 // Opaque pixels of more than one colour: the renderer drew shapes, not an empty canvas.
