@@ -8,10 +8,12 @@
 #include "platform/logind_power.h"
 #include "platform/paths.h"
 #include "platform/qt_audio_player.h"
+#include "platform/qt_update_source.h"
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
 #include "ui/application_title.h"
 #include "ui/athan_wiring.h"
+#include "ui/companions_wiring.h"
 #include "ui/exit_confirmation.h"
 #include "ui/handler_guard.h"
 #include "ui/main_timers.h"
@@ -134,6 +136,7 @@ int main(int argc, char **argv)
     ui::QtWindows windows(shell);
     platform::LogindPower power;
     ui::MainWindowView view(window);
+    platform::QtUpdateSource updateSource(QUrl(QStringLiteral(ZELVAN_UPDATE_URL)));
 
     Program program(
         ProgramPorts {
@@ -145,6 +148,7 @@ int main(int argc, char **argv)
             .power = power,
             .shell = shell,
             .view = view,
+            .updates = &updateSource,
         },
         ProgramPaths {.programFolder = programFolder, .userFolder = userFolder});
 
@@ -152,7 +156,9 @@ int main(int argc, char **argv)
         .second = [&program] { program.OnClockTick(); },
         .countdownTick = [&program] { return program.StartupCountdown(); },
         .countdownDone = [&window] { window.minimizeToTray(); },
+        .updateCheck = [&program] { return program.UpdateTimerTick(); },
     });
+    program.setUpdateTimerStarter([&timers] { timers.restartTimer3(); });
 
     // The buttons, the tray menu, hiding in the tray and the confirmed exit.
     ui::ProgramCommands programCommands = ui::programCommands(program);
@@ -166,6 +172,9 @@ int main(int argc, char **argv)
     AthanContext athan {athanPlayer, tray, windows, programFolder, program.settingsFile()};
     ui::wireAthan(athan, windows, commands, window,
         [&program] { return program.state().settings.AdanOff != 0; });
+
+    // The update notices, the about window, the help pages and the portable copy.
+    ui::wireCompanions(program, windows, commands, shell, [&window] { window.minimizeToTray(); });
 
     QObject::connect(window.clockToggle(), &QAbstractButton::clicked, &window,
         [&program] { ui::guarded([&program] { program.ToggleClockMode(); }); });

@@ -54,6 +54,13 @@ void MainTimers::onTimer2()
 
 void MainTimers::onTimer3()
 {
+    bool checked = false;
+    if (m_handlers.updateCheck)
+        guarded([this, &checked] { checked = m_handlers.updateCheck(); });
+    if (checked || m_countdownOver) {
+        m_timer3.stop();
+        return;
+    }
     bool over = false;
     guarded([this, &over] {
         if (m_handlers.countdownTick)
@@ -61,6 +68,7 @@ void MainTimers::onTimer3()
     });
     if (!over)
         return;
+    m_countdownOver = true;
     m_timer3.stop();
     if (m_handlers.countdownDone)
         guarded(m_handlers.countdownDone);

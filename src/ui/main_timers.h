@@ -13,7 +13,10 @@ namespace zelvan::ui {
 /// is a precise single-shot timer re-armed after each tick for the next second, so the program
 /// sees each second once even when a tick comes late. "Timer3" ticks every 1000 ms for the
 /// start-up countdown; when a tick says the countdown is over it stops and the countdown's
-/// end runs. Every call runs inside the handler guard.
+/// end runs. Started again later, each of its ticks runs a requested update check first and
+/// then stops it; once the countdown is over a tick with no check requested only stops it,
+/// so a restart never counts on into the du'a window's stay or minimizes the main window.
+/// Every call runs inside the handler guard.
 class MainTimers final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainTimers)
@@ -23,6 +26,7 @@ public:
         std::function<void()> second; // Timer2: one tick of the scheduler
         std::function<bool()> countdownTick; // Timer3: true when the countdown is over
         std::function<void()> countdownDone; // then: the window goes to the tray
+        std::function<bool()> updateCheck = {}; // Timer3: true when an update check was requested
     };
 
     /// How long after a whole second Timer2 fires.
@@ -50,6 +54,7 @@ private:
     void armTimer2();
 
     Handlers m_handlers;
+    bool m_countdownOver = false;
     QTimer m_timer2;
     QTimer m_timer3;
 };

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelvan::test {
@@ -64,15 +65,17 @@ public:
     void showCannotShutDown(CannotShutDownForm form) override;
     void showNotice(const std::string &line1, const std::string &line2, int width) override;
     void bringToFront() override { ++broughtToFront; }
+    void showUpdateNotice(const UpdateNotice &notice) override { updateNotices.push_back(notice); }
     void showErrorReport(const std::string &text) override { errorReports.push_back(text); }
 
     std::set<WindowKind> open;
-    std::vector<std::string> athans;        // prayer names, in order
-    std::vector<int> duaTops;               // top edges of du'a windows opened
-    std::vector<WindowKind> takenDown;      // windows that existed and were taken down
+    std::vector<std::string> athans; // prayer names, in order
+    std::vector<int> duaTops; // top edges of du'a windows opened
+    std::vector<WindowKind> takenDown; // windows that existed and were taken down
     std::vector<CannotShutDownForm> cannotShutDown;
-    std::vector<std::string> notices;       // "line1|line2"
+    std::vector<std::string> notices; // "line1|line2"
     std::vector<std::string> errorReports;
+    std::vector<UpdateNotice> updateNotices;
     int height = 768;
     int broughtToFront = 0;
 };
@@ -99,11 +102,17 @@ public:
 class FakeUpdateSource final : public UpdateSource {
 public:
     bool connected() override { return isConnected; }
-    std::optional<std::vector<UpdateElement>> fetch(const std::string &documentPath) override;
+    /// Records the fetch; it is answered by answer() (or at once when `answerAtOnce`).
+    void fetch(const std::string &documentPath, FetchHandler done) override;
+    /// Answers the oldest fetch still waiting with its document (a failure when the path
+    /// has no document). False when no fetch is waiting.
+    bool answer();
 
     bool isConnected = true;
+    bool answerAtOnce = true;
     std::map<std::string, std::vector<UpdateElement>> documents; // missing = failure
     std::vector<std::string> fetched;
+    std::vector<std::pair<std::string, FetchHandler>> waiting;
 };
 
 class FakeShell final : public Shell {
@@ -138,7 +147,7 @@ public:
     void setClockToggleCaption(const std::string &caption) override { toggle = caption; }
     void setTitle(const std::string &text) override { title = text; }
     void setIndicator(const std::string &m1, const std::string &m2, const std::string &b1,
-                      const std::string &b2) override
+        const std::string &b2) override
     {
         mada1 = m1;
         mada2 = m2;

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace zelvan::test {
@@ -53,6 +54,43 @@ TEST(MainTimers, TicksLandEachInItsOwnSecondAndCountdownStopsWhenOver)
 
     timers.stopScheduler();
     EXPECT_FALSE(timers.timer2().isActive());
+}
+
+TEST(MainTimers, ARestartedTimer3RunsTheUpdateCheckAndNeverTheCountdown)
+{
+    int countdownTicks = 0;
+    int done = 0;
+    bool requested = false;
+    int checks = 0;
+    MainTimers timers({
+        .second = {},
+        .countdownTick = [&countdownTicks] { return ++countdownTicks == 1; },
+        .countdownDone = [&done] { ++done; },
+        .updateCheck =
+            [&] {
+                checks += requested ? 1 : 0;
+                return std::exchange(requested, false);
+            },
+    });
+    timers.start();
+    QTest::qWait(1200);
+    ASSERT_EQ(countdownTicks, 1);
+    ASSERT_FALSE(timers.timer3().isActive());
+
+    // An update request: one tick runs it and stops the timer.
+    requested = true;
+    timers.restartTimer3();
+    QTest::qWait(1200);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(timers.timer3().isActive());
+
+    // A restart with nothing requested counts nothing on and minimizes nothing.
+    timers.restartTimer3();
+    QTest::qWait(1200);
+    EXPECT_EQ(countdownTicks, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(timers.timer3().isActive());
+    timers.stopScheduler();
 }
 
 } // namespace

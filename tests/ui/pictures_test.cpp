@@ -49,6 +49,7 @@ const Expected kPictures[] = {
     {"about", {433, 305}},
     {"exit_confirm", {240, 130}},
     {"hibernate_notice", {333, 145}},
+    {"update_notice", {436, 208}},
     {"athan_background", {381, 320}},
     {"muezzin_background", {255, 332}},
     {"sound_off", {50, 50}},
@@ -153,20 +154,16 @@ TEST(Pictures, PlacesOfTheWindowsOwnTextsStayLight)
         {"main_background", {31, 31, 101, 20}}, // Gregorian date
         {"main_background", {31, 87, 101, 20}}, // Hijri date
         {"main_background", {32, 223, 51, 20}}, // the six times and their letters
-        {"main_background", {32, 258, 51, 20}},
-        {"main_background", {32, 294, 51, 20}},
-        {"main_background", {32, 329, 51, 20}},
-        {"main_background", {32, 365, 51, 20}},
-        {"main_background", {32, 401, 51, 20}},
-        {"main_background", {5, 223, 24, 27}},
+        {"main_background", {32, 258, 51, 20}}, {"main_background", {32, 294, 51, 20}},
+        {"main_background", {32, 329, 51, 20}}, {"main_background", {32, 365, 51, 20}},
+        {"main_background", {32, 401, 51, 20}}, {"main_background", {5, 223, 24, 27}},
         {"main_background", {5, 401, 24, 27}},
         {"main_background", {235, 354, 203, 24}}, // elapsed and remaining
-        {"main_background", {235, 378, 203, 24}},
-        {"main_background", {235, 406, 203, 24}},
-        {"main_background", {235, 430, 203, 24}},
-        {"about", ui::aboutWebAddressLine},
-        {"about", ui::aboutEmailLine},
-        {"exit_confirm", {16, 29, 208, 29}},
+        {"main_background", {235, 378, 203, 24}}, {"main_background", {235, 406, 203, 24}},
+        {"main_background", {235, 430, 203, 24}}, {"about", ui::aboutWebAddressLine},
+        {"about", ui::aboutEmailLine}, {"exit_confirm", {16, 29, 208, 29}},
+        {"update_notice", {128, 32, 184, 19}}, // version
+        {"update_notice", {40, 67, 272, 78}}, // announcement
     };
     for (const Case &c : cases) {
         const QImage image = picture(QString::fromLatin1(c.picture)).toImage();

@@ -6,6 +6,7 @@
 // scheduler) and runs the logic; the Qt windows only paint what it hands them and
 // forward clicks, menu items and timer ticks to it.
 
+#include "core/companions/update_check.h"
 #include "core/ports.h"
 #include "core/program/program_state.h"
 #include "core/scheduler/scheduler.h"
@@ -28,6 +29,7 @@ struct ProgramPorts {
     Power &power;
     Shell &shell;
     MainView &view;
+    UpdateSource *updates = nullptr; // the update documents; none: no update check
 };
 
 /// Where the program's files are.
@@ -84,6 +86,18 @@ public:
     /// dialog itself are ignored.
     void RunStoreDialog(const std::function<void()> &showDialog);
 
+    /// A tick of the start-up timer while the scheduler has asked for an update check: runs
+    /// the requested check. True when a check was requested (the caller then stops the timer);
+    /// false when the tick belongs to the start-up countdown.
+    bool UpdateTimerTick();
+    /// How the scheduler's request for an update check starts the start-up timer again.
+    void setUpdateTimerStarter(std::function<void()> start)
+    {
+        m_startUpdateTimer = std::move(start);
+    }
+    /// The update check, for the notice's download button.
+    UpdateCheck &updateCheck() { return m_updateCheck; }
+
     /// The confirmed exit: stop the scheduler and close the store.
     void Exit();
 
@@ -132,6 +146,8 @@ private:
     PrayerStore m_store;
     Scheduler m_scheduler;
     SecondPacer m_pacer;
+    UpdateCheck m_updateCheck;
+    std::function<void()> m_startUpdateTimer;
     bool m_running = false; // from the end of the show sequence to the exit
     bool m_dayReloadFailureReported = false; // the change of date keeps failing
 };
