@@ -69,11 +69,11 @@ public:
     void showErrorReport(const std::string &text) override { errorReports.push_back(text); }
 
     std::set<WindowKind> open;
-    std::vector<std::string> athans; // prayer names, in order
-    std::vector<int> duaTops; // top edges of du'a windows opened
-    std::vector<WindowKind> takenDown; // windows that existed and were taken down
+    std::vector<std::string> athans;        // prayer names, in order
+    std::vector<int> duaTops;               // top edges of du'a windows opened
+    std::vector<WindowKind> takenDown;      // windows that existed and were taken down
     std::vector<CannotShutDownForm> cannotShutDown;
-    std::vector<std::string> notices; // "line1|line2"
+    std::vector<std::string> notices;       // "line1|line2"
     std::vector<std::string> errorReports;
     std::vector<UpdateNotice> updateNotices;
     int height = 768;
@@ -147,7 +147,7 @@ public:
     void setClockToggleCaption(const std::string &caption) override { toggle = caption; }
     void setTitle(const std::string &text) override { title = text; }
     void setIndicator(const std::string &m1, const std::string &m2, const std::string &b1,
-        const std::string &b2) override
+                      const std::string &b2) override
     {
         mada1 = m1;
         mada2 = m2;

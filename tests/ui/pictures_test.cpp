@@ -154,14 +154,20 @@ TEST(Pictures, PlacesOfTheWindowsOwnTextsStayLight)
         {"main_background", {31, 31, 101, 20}}, // Gregorian date
         {"main_background", {31, 87, 101, 20}}, // Hijri date
         {"main_background", {32, 223, 51, 20}}, // the six times and their letters
-        {"main_background", {32, 258, 51, 20}}, {"main_background", {32, 294, 51, 20}},
-        {"main_background", {32, 329, 51, 20}}, {"main_background", {32, 365, 51, 20}},
-        {"main_background", {32, 401, 51, 20}}, {"main_background", {5, 223, 24, 27}},
+        {"main_background", {32, 258, 51, 20}},
+        {"main_background", {32, 294, 51, 20}},
+        {"main_background", {32, 329, 51, 20}},
+        {"main_background", {32, 365, 51, 20}},
+        {"main_background", {32, 401, 51, 20}},
+        {"main_background", {5, 223, 24, 27}},
         {"main_background", {5, 401, 24, 27}},
         {"main_background", {235, 354, 203, 24}}, // elapsed and remaining
-        {"main_background", {235, 378, 203, 24}}, {"main_background", {235, 406, 203, 24}},
-        {"main_background", {235, 430, 203, 24}}, {"about", ui::aboutWebAddressLine},
-        {"about", ui::aboutEmailLine}, {"exit_confirm", {16, 29, 208, 29}},
+        {"main_background", {235, 378, 203, 24}},
+        {"main_background", {235, 406, 203, 24}},
+        {"main_background", {235, 430, 203, 24}},
+        {"about", ui::aboutWebAddressLine},
+        {"about", ui::aboutEmailLine},
+        {"exit_confirm", {16, 29, 208, 29}},
         {"update_notice", {128, 32, 184, 19}}, // version
         {"update_notice", {40, 67, 272, 78}}, // announcement
     };
