@@ -60,14 +60,14 @@ public:
 /// The program's top-level windows, named by their window class.
 enum class WindowKind {
     ExitConfirmation, // TChkFrm
-    Athan, // THasab
-    Dua, // TDoaFrm
-    Timetable, // TForm4
-    Options, // TForm6
-    CityMap, // TCityMap
-    CannotShutDown, // TForm10
-    Muezzin, // TForm1
-    Update, // TFrm_Update_Win
+    Athan,            // THasab
+    Dua,              // TDoaFrm
+    Timetable,        // TForm4
+    Options,          // TForm6
+    CityMap,          // TCityMap
+    CannotShutDown,   // TForm10
+    Muezzin,          // TForm1
+    Update,           // TFrm_Update_Win
 };
 
 /// The window class name of a kind ("THasab" for Athan, ...).
@@ -84,7 +84,7 @@ struct UpdateNotice {
 
 /// Which of the two faces the cannot-shut-down notice shows.
 enum class CannotShutDownForm {
-    Design, // picture and help link: hibernation is not available
+    Design,  // picture and help link: hibernation is not available
     Failure, // text only: the system refused to power off
 };
 
@@ -176,8 +176,7 @@ public:
     /// Caption of the clock toggle ("12" or "24").
     virtual void setClockToggleCaption(const std::string &caption) = 0;
     virtual void setIndicator(const std::string &mada1, const std::string &mada2,
-        const std::string &baqa1, const std::string &baqa2)
-        = 0;
+                              const std::string &baqa1, const std::string &baqa2) = 0;
     /// The window's caption (title bar text).
     virtual void setTitle(const std::string &title) { (void)title; }
 };
