@@ -5,6 +5,7 @@
 #include "ui/pictures.h"
 #include "ui/window_placement.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
 
@@ -13,6 +14,7 @@ namespace zelvan::ui {
 namespace {
 
 constexpr int kTextPixels = 16;
+constexpr int kSmallestTextPixels = 10;
 
 ShapeButton *makeButton(QWidget *parent, const char *name, const QRect &geometry,
     const QString &caption, const ButtonFace &face)
@@ -43,13 +45,13 @@ UpdateNoticeWindow::UpdateNoticeWindow(
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(kClientSize);
 
-    QLabel *caption = makePictureLabel(
-        this, "Label1", QRect(318, 32, 100, 19), kTextPixels, Qt::black, Qt::AlignRight);
+    QLabel *caption = makePictureLabel(this, "Label1", QRect(318, 29, 94, 25), kTextPixels,
+        Qt::black, Qt::AlignRight | Qt::AlignVCenter);
     setFittedText(caption, QStringLiteral("رقم الإصدار"), kTextPixels);
 
     // The version and the announcement are the document's own texts: right to left whatever
     // they start with.
-    m_version = makePictureLabel(this, "Lbl_Version", QRect(128, 32, 184, 19), kTextPixels,
+    m_version = makePictureLabel(this, "Lbl_Version", QRect(128, 29, 184, 25), kTextPixels,
         kInterfaceGreen, Qt::AlignRight | Qt::AlignVCenter);
     m_version->setLayoutDirection(Qt::RightToLeft);
     m_version->setText(QString::fromStdString(notice.version));
@@ -58,6 +60,15 @@ UpdateNoticeWindow::UpdateNoticeWindow(
     m_text->setLayoutDirection(Qt::RightToLeft);
     m_text->setWordWrap(true);
     m_text->setText(QString::fromStdString(notice.text));
+    // A long announcement is set smaller until it fits its place.
+    for (QFont font = m_text->font(); font.pixelSize() > kSmallestTextPixels;) {
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(0, 0, m_text->width(), 10000), Qt::TextWordWrap, m_text->text());
+        if (needed.height() <= m_text->height())
+            break;
+        font.setPixelSize(font.pixelSize() - 1);
+        m_text->setFont(font);
+    }
 
     m_download = makeButton(
         this, "LMDShapeButton7", QRect(258, 149, 104, 45), QStringLiteral("تحميل"), face);

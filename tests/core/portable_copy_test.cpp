@@ -1,10 +1,13 @@
 #include "core/companions/portable_copy.h"
+#include "core/files/file_names.h"
+#include "core/text/ascii.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <regex>
 #include <set>
 
 namespace zelvan::test {
@@ -62,6 +65,34 @@ TEST(PortableFileSet, HasTheProgramItsSoundsDatabaseHelpAndTheAlertSound)
     EXPECT_EQ(set[40], "Help\\Readme.htm");
     EXPECT_EQ(set[48], "Help\\cmd.jpg");
     EXPECT_EQ(set[49], "Tick.mp3");
+}
+
+// Every picture and page the two help pages show or link to is delivered in Help/ and
+// travels with a portable copy.
+TEST(HelpPages, EveryFileTheyReferToIsDeliveredAndCopied)
+{
+    const fs::path help = fs::path(ZELVAN_SOURCE_DIR) / "assets" / "program" / "Help";
+    const auto inFileSet = [](const std::string &name) {
+        for (const std::string &entry : portableFileSet())
+            if (equalsIgnoringAsciiCase(entry, "Help\\" + name))
+                return true;
+        return false;
+    };
+    const std::regex reference(R"re((?:src|href)="([^"#:]+)")re");
+    for (const char *page : {"ReadMe.htm", "What is new.htm"}) {
+        SCOPED_TRACE(page);
+        EXPECT_TRUE(inFileSet(page));
+        const std::string text = readBytes(help / page);
+        ASSERT_FALSE(text.empty());
+        int references = 0;
+        for (std::sregex_iterator it(text.begin(), text.end(), reference), end; it != end; ++it) {
+            const std::string name = (*it)[1];
+            ++references;
+            EXPECT_TRUE(findFile(name, help)) << name << " is not in Help/";
+            EXPECT_TRUE(inFileSet(name)) << name << " is not in the portable file set";
+        }
+        EXPECT_GT(references, 0);
+    }
 }
 
 TEST_F(PortableCopyTest, AFreshCopyHoldsEveryFileUnderItsOwnName)
