@@ -4,6 +4,7 @@
 //
 // Usage: zelvan_help_pictures OUTPUT_FOLDER
 #include "core/athan/athan_playback.h"
+#include "core/calendar/hijri.h"
 #include "core/ports.h"
 #include "platform/desktop_shell.h"
 #include "ui/about_window.h"
@@ -53,7 +54,9 @@ void fillMainWindow(ui::MainWindow &window)
     ui::MainWindowView view(window);
     view.setCity("بنغازي");
     view.setDate("2026/03/10", 3);
-    view.setHijriDate("21 رمضان 1447", 9);
+    const DateTime day = DateTime::fromCivil({2026, 3, 10, 0, 0, 0, 0});
+    if (const auto hijri = ShowHijriDate(day, 0))
+        view.setHijriDate(hijri->label, hijri->monthPicture);
     DayTimeTexts times;
     const char *clock[6] = {"05:19", "06:41", "12:39", "04:01", "06:37", "07:52"};
     const char *letters[6] = {"ص", "ص", "م", "م", "م", "م"};
