@@ -174,5 +174,54 @@ TEST(QtUpdateSource, ACheckShowsTheAnnouncedVersionsNotice)
     EXPECT_TRUE(state.mobileDone);
 }
 
+// The decisions over the wire: each document served by the local server, checked as the
+// program checks it, gives a notice or none.
+TEST(QtUpdateSource, ServedDocumentsGiveTheirNoticesOrNone)
+{
+    struct Case {
+        const char *path;
+        QByteArray children;
+        std::int8_t storedId;
+        bool shown;
+    };
+    const QByteArray link = "<Link1>https://example.org/x</Link1><Text1>نص</Text1>";
+    const std::vector<Case> cases {
+        {"/Zelvan_Win.XML", "<Version1>3.3</Version1>" + link, 0, false},
+        {"/Zelvan_Win.XML", "<Version1>3.31</Version1>" + link, 0, true},
+        {"/Zelvan_Win.XML", "<Version1>4</Version1>" + link, 0, true},
+        {"/Zelvan_Win.XML", "<Version1>4</Version1><Text1>نص</Text1>", 0, false},
+        {"/Zelvan_Mob.XML", "<Version1>0</Version1><ID1>3</ID1>" + link, 0, false},
+        {"/Zelvan_Mob.XML", "<Version1>-1</Version1><ID1>3</ID1>" + link, 0, false},
+        {"/Zelvan_Mob.XML", "<Version1>1</Version1><ID1>5</ID1>" + link, 5, false},
+        {"/Zelvan_Mob.XML", "<Version1>1</Version1><ID1>6</ID1>" + link, 5, true},
+        {"/Zelvan_Mob.XML", "<Version1>1</Version1><ID1>0</ID1>" + link, 5, true},
+        {"/Zelvan_Mob.XML", "<Version1>1</Version1><ID1>200</ID1>" + link, 0, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.children.toStdString());
+        LocalHttpServer server;
+        server.bodies[c.path] = document(c.children);
+        QtUpdateSource source(server.base());
+        TempDir folder;
+        ProgramState state;
+        state.settings.ID = c.storedId;
+        FakeWindows windows;
+        FakeShell shell;
+        UpdateCheck check(state, windows, shell, folder / "Qor_File.ini");
+        check.setSource(&source);
+        const bool desktop = std::string(c.path) == "/Zelvan_Win.XML";
+        (desktop ? state.desktopRequest : state.mobileRequest) = true;
+        check.RunRequested();
+        const UpdateChannel channel = desktop ? UpdateChannel::Desktop : UpdateChannel::Mobile;
+        QElapsedTimer elapsed;
+        elapsed.start();
+        while (check.fetching(channel) && elapsed.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+        EXPECT_FALSE(check.fetching(channel));
+        EXPECT_EQ(windows.updateNotices.size(), c.shown ? 1u : 0u);
+        EXPECT_EQ(server.paths, std::vector<std::string> {c.path});
+    }
+}
+
 } // namespace
 } // namespace zelvan::test
