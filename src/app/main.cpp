@@ -11,12 +11,14 @@
 #include "platform/logind_power.h"
 #include "platform/paths.h"
 #include "platform/qt_audio_player.h"
+#include "platform/qt_update_source.h"
 #include "platform/single_instance.h"
 #include "platform/system_clock.h"
 #include "ui/application_title.h"
 #include "ui/athan_wiring.h"
 #include "ui/city_map_window.h"
 #include "ui/dua_window.h"
+#include "ui/companions_wiring.h"
 #include "ui/exit_confirmation.h"
 #include "ui/handler_guard.h"
 #include "ui/main_timers.h"
@@ -159,6 +161,7 @@ int main(int argc, char **argv)
     ui::QtWindows windows(shell);
     platform::LogindPower power;
     ui::MainWindowView view(window);
+    platform::QtUpdateSource updateSource(QUrl(QStringLiteral(ZELVAN_UPDATE_URL)));
 
     Program program(
         ProgramPorts {
@@ -170,6 +173,7 @@ int main(int argc, char **argv)
             .power = power,
             .shell = shell,
             .view = view,
+            .updates = &updateSource,
         },
         ProgramPaths {.programFolder = programFolder, .userFolder = userFolder});
 
@@ -177,7 +181,9 @@ int main(int argc, char **argv)
         .second = [&program] { program.OnClockTick(); },
         .countdownTick = [&program] { return program.StartupCountdown(); },
         .countdownDone = [&window] { window.minimizeToTray(); },
+        .updateCheck = [&program] { return program.UpdateTimerTick(); },
     });
+    program.setUpdateTimerStarter([&timers] { timers.restartStartupTimer(); });
 
     // The buttons, the tray menu, hiding in the tray and the confirmed exit.
     ui::ProgramCommands programCommands = ui::programCommands(program);
@@ -202,6 +208,9 @@ int main(int argc, char **argv)
     ui::wireTimetables(commands, ui::timetableSources(program, clock, window));
     // The du'a pop-ups the scheduler opens.
     windows.setDuaWindowFactory([&program] { return new ui::DuaWindow(program); });
+
+    // The update notices, the about window, the help pages and the portable copy.
+    ui::wireCompanions(program, windows, commands, shell, [&window] { window.minimizeToTray(); });
 
     QObject::connect(window.clockToggle(), &QAbstractButton::clicked, &window,
         [&program] { ui::guarded([&program] { program.ToggleClockMode(); }); });

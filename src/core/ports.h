@@ -73,6 +73,15 @@ enum class WindowKind {
 /// The window class name of a kind ("THasab" for Athan, ...).
 const char *windowClassName(WindowKind kind);
 
+/// What an update notice shows, and what its download button acts on.
+struct UpdateNotice {
+    std::string version; // as the document writes it
+    std::string text;
+    std::string link;
+    /// The mobile announcement's number; "0" for a desktop notice.
+    std::string mobileId = "0";
+};
+
 /// Which of the two faces the cannot-shut-down notice shows.
 enum class CannotShutDownForm {
     Design, // picture and help link: hibernation is not available
@@ -100,6 +109,8 @@ public:
     virtual void showNotice(const std::string &line1, const std::string &line2, int width = 0) = 0;
     /// Brings the application to the front.
     virtual void bringToFront() = 0;
+    /// Replaces any update notice with a new one showing `notice` (not modal).
+    virtual void showUpdateNotice(const UpdateNotice &notice) { (void)notice; }
     /// The application's error report: a message box with the failure's text, for failures
     /// that are reported without ending the operation that met them.
     virtual void showErrorReport(const std::string &text) { (void)text; }
@@ -123,12 +134,18 @@ struct UpdateElement {
 /// The publisher's update documents.
 class UpdateSource {
 public:
+    /// The direct children of the document's root element, in document order, or nothing
+    /// when the fetch or the parse failed.
+    using FetchResult = std::optional<std::vector<UpdateElement>>;
+    using FetchHandler = std::function<void(FetchResult)>;
+
     virtual ~UpdateSource() = default;
-    /// Whether the computer is connected to a network.
+    /// Whether the computer is connected to a network; true when the system cannot tell.
     virtual bool connected() = 0;
-    /// Fetches one channel's document ("/Zelvan_Win.XML" or "/Zelvan_Mob.XML");
-    /// nothing when the fetch or the parse failed.
-    virtual std::optional<std::vector<UpdateElement>> fetch(const std::string &documentPath) = 0;
+    /// Starts fetching one channel's document ("/Zelvan_Win.XML" or "/Zelvan_Mob.XML")
+    /// and returns at once; `done` is called exactly once, later, from the event loop,
+    /// with the result (a failure when no answer came within the source's time limit).
+    virtual void fetch(const std::string &documentPath, FetchHandler done) = 0;
 };
 
 /// The desktop's "open" action.

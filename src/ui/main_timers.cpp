@@ -61,6 +61,13 @@ void MainTimers::onSecondTimer()
 
 void MainTimers::onStartupTimer()
 {
+    bool checked = false;
+    if (m_handlers.updateCheck)
+        guarded([this, &checked] { checked = m_handlers.updateCheck(); });
+    if (checked || m_countdownOver) {
+        m_startupTimer.stop();
+        return;
+    }
     bool over = false;
     guarded([this, &over] {
         if (m_handlers.countdownTick)
@@ -68,6 +75,7 @@ void MainTimers::onStartupTimer()
     });
     if (!over)
         return;
+    m_countdownOver = true;
     m_startupTimer.stop();
     if (m_handlers.countdownDone)
         guarded(m_handlers.countdownDone);

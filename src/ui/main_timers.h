@@ -11,10 +11,13 @@ namespace zelvan::ui {
 ///
 /// The second timer, the scheduler's timer, fires just after every whole second of the wall clock:
 /// it is a precise single-shot timer re-armed after each tick for the next second, so the program
-/// sees each second once even when a tick comes late. The start-up timer ticks every 1000 ms for
-/// the start-up countdown; when a tick says the countdown is over it stops and the countdown's end
-/// runs. Every call runs inside the handler guard. A scheduler tick is never re-entered, and the
-/// error reports raised during it (by any window it opens, too) show after it.
+/// sees each second once even when a tick comes late. A scheduler tick is never re-entered, and the
+/// error reports raised during it (by any window it opens, too) show after it. The start-up timer
+/// ticks every 1000 ms for the start-up countdown; when a tick says the countdown is over it stops
+/// and the countdown's end runs. Started again later, each of its ticks runs a requested update
+/// check first and then stops it; once the countdown is over a tick with no check requested only
+/// stops it, so a restart never counts on into the du'a window's stay or minimizes the main window.
+/// Every call runs inside the handler guard.
 class MainTimers final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(MainTimers)
@@ -24,6 +27,7 @@ public:
         std::function<void()> second; // one tick of the scheduler
         std::function<bool()> countdownTick; // true when the countdown is over
         std::function<void()> countdownDone; // then: the window goes to the tray
+        std::function<bool()> updateCheck = {}; // true when an update check was requested
     };
 
     /// How long after a whole second the second timer fires.
@@ -52,6 +56,7 @@ private:
 
     Handlers m_handlers;
     bool m_inTick = false;
+    bool m_countdownOver = false;
     QTimer m_secondTimer;
     QTimer m_startupTimer;
 };

@@ -13,6 +13,7 @@
 //   about                                splash and about picture, 433 x 305 (address lines blank)
 //   exit_confirm                         exit confirmation background, 240 x 130
 //   hibernate_notice                     "hibernation not allowed" notice, 333 x 145
+//   update_notice                        update notice background, 436 x 208
 //   athan_background                     athan window background, 381 x 320
 //   muezzin_background                   muezzin chooser background with the five names,
 //                                        the title and the rotation text, 255 x 332

@@ -102,6 +102,19 @@ void QtWindows::showCannotShutDown(CannotShutDownForm form)
     }
 }
 
+void QtWindows::showUpdateNotice(const UpdateNotice &notice)
+{
+    if (!m_updateNoticeFactory)
+        return;
+    // Failing to show the notice leaves the program as it was.
+    try {
+        takeDown(WindowKind::Update);
+        if (QWidget *window = m_updateNoticeFactory(notice))
+            window->show();
+    } catch (const std::exception &) {
+    }
+}
+
 void QtWindows::showNotice(const std::string &line1, const std::string &line2, int width)
 {
     // A notice of a given outer width has lines 20 pixels narrower, 10 on either side.

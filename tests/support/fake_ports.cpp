@@ -98,13 +98,26 @@ void FakeWindows::showNotice(const std::string &line1, const std::string &line2,
     noticeWidths.push_back(width);
 }
 
-std::optional<std::vector<UpdateElement>> FakeUpdateSource::fetch(const std::string &documentPath)
+void FakeUpdateSource::fetch(const std::string &documentPath, FetchHandler done)
 {
     fetched.push_back(documentPath);
-    auto it = documents.find(documentPath);
+    waiting.emplace_back(documentPath, std::move(done));
+    if (answerAtOnce)
+        answer();
+}
+
+bool FakeUpdateSource::answer()
+{
+    if (waiting.empty())
+        return false;
+    auto [path, done] = std::move(waiting.front());
+    waiting.erase(waiting.begin());
+    const auto it = documents.find(path);
     if (it == documents.end())
-        return std::nullopt;
-    return it->second;
+        done(std::nullopt);
+    else
+        done(it->second);
+    return true;
 }
 
 } // namespace zelvan::test

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zelvan::test {
@@ -65,6 +66,7 @@ public:
     void showCannotShutDown(CannotShutDownForm form) override;
     void showNotice(const std::string &line1, const std::string &line2, int width) override;
     void bringToFront() override { ++broughtToFront; }
+    void showUpdateNotice(const UpdateNotice &notice) override { updateNotices.push_back(notice); }
     void showErrorReport(const std::string &text) override { errorReports.push_back(text); }
 
     std::set<WindowKind> open;
@@ -76,6 +78,7 @@ public:
     std::vector<int> noticeWidths;          // their outer widths (0: the default)
     std::vector<std::string> errorReports;
     std::function<void(const std::string &)> onAthanOpened; // runs inside openAthanWindow
+    std::vector<UpdateNotice> updateNotices;
     int height = 768;
     int broughtToFront = 0;
 };
@@ -102,11 +105,17 @@ public:
 class FakeUpdateSource final : public UpdateSource {
 public:
     bool connected() override { return isConnected; }
-    std::optional<std::vector<UpdateElement>> fetch(const std::string &documentPath) override;
+    /// Records the fetch; it is answered by answer() (or at once when `answerAtOnce`).
+    void fetch(const std::string &documentPath, FetchHandler done) override;
+    /// Answers the oldest fetch still waiting with its document (a failure when the path
+    /// has no document). False when no fetch is waiting.
+    bool answer();
 
     bool isConnected = true;
+    bool answerAtOnce = true;
     std::map<std::string, std::vector<UpdateElement>> documents; // missing = failure
     std::vector<std::string> fetched;
+    std::vector<std::pair<std::string, FetchHandler>> waiting;
 };
 
 class FakeShell final : public Shell {

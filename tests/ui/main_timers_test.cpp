@@ -112,5 +112,42 @@ TEST(MainTimers, ATickIsNeverReEnteredAndItsReportsShowAfterIt)
     EXPECT_EQ(shown, expected);
 }
 
+TEST(MainTimers, ARestartedTimer3RunsTheUpdateCheckAndNeverTheCountdown)
+{
+    int countdownTicks = 0;
+    int done = 0;
+    bool requested = false;
+    int checks = 0;
+    MainTimers timers({
+        .second = {},
+        .countdownTick = [&countdownTicks] { return ++countdownTicks == 1; },
+        .countdownDone = [&done] { ++done; },
+        .updateCheck =
+            [&] {
+                checks += requested ? 1 : 0;
+                return std::exchange(requested, false);
+            },
+    });
+    timers.start();
+    QTest::qWait(1200);
+    ASSERT_EQ(countdownTicks, 1);
+    ASSERT_FALSE(timers.startupTimer().isActive());
+
+    // An update request: one tick runs it and stops the timer.
+    requested = true;
+    timers.restartStartupTimer();
+    QTest::qWait(1200);
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(timers.startupTimer().isActive());
+
+    // A restart with nothing requested counts nothing on and minimizes nothing.
+    timers.restartStartupTimer();
+    QTest::qWait(1200);
+    EXPECT_EQ(countdownTicks, 1);
+    EXPECT_EQ(done, 1);
+    EXPECT_FALSE(timers.startupTimer().isActive());
+    timers.stopScheduler();
+}
+
 } // namespace
 } // namespace zelvan::test

@@ -49,6 +49,7 @@ const Expected kPictures[] = {
     {"about", {433, 305}},
     {"exit_confirm", {240, 130}},
     {"hibernate_notice", {333, 145}},
+    {"update_notice", {436, 208}},
     {"athan_background", {381, 320}},
     {"muezzin_background", {255, 332}},
     {"sound_off", {50, 50}},
@@ -189,6 +190,8 @@ TEST(Pictures, PlacesOfTheWindowsOwnTextsStayLight)
         {"timetable_ramadan_header", {366, 30, 141, 22}}, // the first day of Ramadan
         {"report_month_title", {120, 20, 480, 90}}, // the title lines
         {"report_ramadan_title", {120, 20, 480, 110}},
+        {"update_notice", {128, 32, 184, 19}}, // version
+        {"update_notice", {40, 67, 272, 78}}, // announcement
     };
     for (const Case &c : cases) {
         const QImage image = picture(QString::fromLatin1(c.picture)).toImage();

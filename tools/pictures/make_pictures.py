@@ -470,6 +470,23 @@ def hibernate_notice():
     return svg(W, H, "\n".join(b), "hibernation")
 
 
+def update_notice():
+    """The update notice (436 x 208): "رقم الإصدار" is drawn at the right of the first line
+    (its label at 328,32); the version at 128,32 184x19 and the announcement at 40,67 272x78
+    are the window's labels, on a light panel; the buttons sit at 258,149 and 74,149 (104x45)."""
+    W, H = 436, 208
+    b = [gradients()]
+    b.append(f'<rect width="{W}" height="{H}" fill="url(#paper)"/>')
+    b.append(f'<rect x="1" y="1" width="{W - 2}" height="{H - 2}" fill="none" stroke="{GREEN}" stroke-width="2"/>')
+    b.append(frame_band(W, H, 8, inset=4, opacity=0.85))
+    b.append(f'<rect x="120.5" y="26.5" width="296" height="31" rx="7" fill="{CREAM_LIGHT}" stroke="{GOLD_LIGHT}" stroke-width="1"/>')
+    b.append(f'<rect x="32.5" y="62.5" width="288" height="84" rx="8" fill="{CREAM_LIGHT}" stroke="{GOLD_LIGHT}" stroke-width="1"/>')
+    # A crescent and star beside the announcement.
+    b.append(crescent(370, 100, 22))
+    b.append(star8(381, 96, 5, fill=GOLD))
+    return svg(W, H, "\n".join(b), "update")
+
+
 def athan_background():
     """The athan window (381 x 320): white texts at the top (10..60), the scrolling band at
     7,77 368x34, the crossed-out loudspeaker at 166,120, the OK button at 9,21 94x34."""
@@ -774,6 +791,7 @@ def pictures():
         "about": about_picture(),
         "exit_confirm": exit_confirm(),
         "hibernate_notice": hibernate_notice(),
+        "update_notice": update_notice(),
         "athan_background": athan_background(),
         "muezzin_background": muezzin_background(),
         "sound_off": sound_off(),

@@ -48,7 +48,9 @@ Program::Program(ProgramPorts ports, ProgramPaths paths)
           SchedulerPorts {
               ports.athanPlayer, ports.secondaryPlayer, ports.tray, ports.windows, ports.power},
           *this, m_paths.programFolder, m_settingsFile)
+    , m_updateCheck(m_state, ports.windows, ports.shell, m_settingsFile)
 {
+    m_updateCheck.setSource(ports.updates);
     // Reminders share the athan player: its end notification is the athans' one.
     m_scheduler.setAthanPlayerEndHandler(athanEndHandler(ports.windows, ports.tray));
 }
@@ -296,7 +298,15 @@ void Program::RunIndicator()
 
 void Program::EnableUpdateTimer()
 {
-    // The update check is not part of the program yet.
+    if (m_startUpdateTimer)
+        m_startUpdateTimer();
+}
+
+bool Program::UpdateTimerTick()
+{
+    if (!m_running)
+        return false;
+    return m_updateCheck.RunRequested();
 }
 
 void Program::ShowHijri(DateTime today)

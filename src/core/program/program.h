@@ -8,6 +8,7 @@
 
 #include "core/companions/dua_order.h"
 #include "core/options/options_apply.h"
+#include "core/companions/update_check.h"
 #include "core/ports.h"
 #include "core/program/program_state.h"
 #include "core/scheduler/scheduler.h"
@@ -30,6 +31,7 @@ struct ProgramPorts {
     Power &power;
     Shell &shell;
     MainView &view;
+    UpdateSource *updates = nullptr; // the update documents; none: no update check
 };
 
 /// Where the program's files are.
@@ -84,6 +86,18 @@ public:
     /// the reinstall notice shows and ProgramEndRequested is thrown; failures of the
     /// dialog itself are ignored.
     void RunStoreDialog(const std::function<void()> &showDialog);
+
+    /// A tick of the start-up timer while the scheduler has asked for an update check: runs
+    /// the requested check. True when a check was requested (the caller then stops the timer);
+    /// false when the tick belongs to the start-up countdown.
+    bool UpdateTimerTick();
+    /// How the scheduler's request for an update check starts the start-up timer again.
+    void setUpdateTimerStarter(std::function<void()> start)
+    {
+        m_startUpdateTimer = std::move(start);
+    }
+    /// The update check, for the notice's download button.
+    UpdateCheck &updateCheck() { return m_updateCheck; }
 
     /// The confirmed exit: marks it in the state, stops the scheduler and closes the store.
     void Exit();
@@ -149,6 +163,8 @@ private:
     PrayerStore m_store;
     Scheduler m_scheduler;
     SecondPacer m_pacer;
+    UpdateCheck m_updateCheck;
+    std::function<void()> m_startUpdateTimer;
     bool m_running = false; // from the end of the show sequence to the exit
     bool m_inTick = false; // a clock tick is being processed
     bool m_dayReloadFailureReported = false; // the change of date keeps failing
