@@ -39,8 +39,7 @@ AthanWindow::AthanWindow(AthanContext &context, AthanAnnouncement announcement, 
 {
     setObjectName(QStringLiteral("THasab"));
     setWindowRole(QStringLiteral("THasab"));
-    // A blank: Qt would show the application's name in place of an empty title.
-    setWindowTitle(QStringLiteral(" "));
+    setBlankTitle(*this);
     setFixedSize(kSize);
     setAttribute(Qt::WA_DeleteOnClose);
     // The window takes the keyboard only when it plays the athan (see runShowSequence).

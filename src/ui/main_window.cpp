@@ -56,7 +56,7 @@ QLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry)
 
 QString MainWindow::caption()
 {
-    return QString::fromStdString(MainWindowTitle());
+    return rightToLeftCaption(QString::fromStdString(MainWindowTitle()));
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -113,10 +113,13 @@ MainWindow::MainWindow(QWidget *parent)
         int pixelHeight;
         QColor colour;
     } indicator[4] = {
-        {"elapsedCaption", {235, 354, 203, 24}, kIndicatorPixelHeights[0], Qt::black},
-        {"elapsedWording", {235, 378, 203, 24}, kIndicatorPixelHeights[1], green},
-        {"remainingCaption", {235, 406, 203, 24}, kIndicatorPixelHeights[2], Qt::black},
-        {"remainingWording", {235, 430, 203, 24}, kIndicatorPixelHeights[3], green},
+        // Taller (and the wordings wider) than the lines they stand on, about the same
+        // middles: the font's marks above and below, such as the hamza and the dots under a
+        // final yeh, need the room. The labels are transparent and may overlap.
+        {"elapsedCaption", {235, 353, 203, 26}, kIndicatorPixelHeights[0], Qt::black},
+        {"elapsedWording", {231, 377, 211, 26}, kIndicatorPixelHeights[1], green},
+        {"remainingCaption", {235, 403, 203, 30}, kIndicatorPixelHeights[2], Qt::black},
+        {"remainingWording", {231, 429, 211, 26}, kIndicatorPixelHeights[3], green},
     };
     for (int i = 0; i < 4; ++i) {
         m_indicator[i] = makePictureLabel(this, indicator[i].name, indicator[i].geometry,

@@ -4,6 +4,7 @@
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/shape_button.h"
+#include "ui/window_placement.h"
 
 #include <QLabel>
 
@@ -81,7 +82,7 @@ void MainWindowView::setIndicator(const std::string &elapsedCaption,
 
 void MainWindowView::setTitle(const std::string &title)
 {
-    m_window.setWindowTitle(text(title));
+    m_window.setWindowTitle(rightToLeftCaption(text(title)));
 }
 
 } // namespace zelvan::ui

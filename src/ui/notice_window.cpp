@@ -87,10 +87,10 @@ NoticeWindow::NoticeWindow(QWidget *parent)
 
     // The message face, under the panel.
     m_firstLine = makePictureLabel(
-        this, "firstLine", QRect(20, 16, 180, 19), kLinePixelHeight, Qt::black, Qt::AlignCenter);
+        this, "firstLine", QRect(20, 14, 180, 23), kLinePixelHeight, Qt::black, Qt::AlignCenter);
     setFittedText(m_firstLine, kDesignLine1, kLinePixelHeight);
     m_secondLine = makePictureLabel(
-        this, "secondLine", QRect(24, 40, 177, 19), kLinePixelHeight, Qt::black, Qt::AlignCenter);
+        this, "secondLine", QRect(24, 38, 177, 23), kLinePixelHeight, Qt::black, Qt::AlignCenter);
     m_messageOk = makeButton(this, "messageOkButton", QRect(68, 79, 81, 35), kOk, 13);
 
     // The picture face.
@@ -126,8 +126,7 @@ void NoticeWindow::becomeNotice(
 {
     setWindowFlags(
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    // A blank: Qt would show the application's name in place of an empty title.
-    setWindowTitle(QStringLiteral(" "));
+    setBlankTitle(*this);
     setWindowRole(QStringLiteral("TForm7"));
 
     QSize outer = kNoticeOuterSize;
