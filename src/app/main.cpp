@@ -9,6 +9,7 @@
 #include "platform/paths.h"
 #include "platform/qt_audio_player.h"
 #include "platform/single_instance.h"
+#include "platform/start_up.h"
 #include "platform/system_clock.h"
 #include "ui/application_title.h"
 #include "ui/athan_wiring.h"
@@ -31,8 +32,11 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <cstdio>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -71,8 +75,24 @@ void bringForward(QWidget &window)
 
 } // namespace
 
+// Everything after the application object; a failure here that no handler catches (the main
+// window or the exit confirmation cannot be built) reaches main().
+int runProgram(const std::filesystem::path &programFolder);
+
 int main(int argc, char **argv)
 {
+    const std::vector<std::string> arguments(argv, argv + argc);
+    if (const auto answer = platform::commandLineAnswer(arguments)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
+    platform::installMessageHandler();
+    if (!platform::displayNamed(platform::qtPlatformName(arguments),
+            qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"))) {
+        std::fprintf(stderr, "%s\n", platform::kNoDisplayMessage);
+        return 1;
+    }
+
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
@@ -82,6 +102,21 @@ int main(int argc, char **argv)
     const std::filesystem::path programFolder = platform::programFolder();
     QDir::setCurrent(QString::fromStdString(programFolder.string()));
 
+    try {
+        return runProgram(programFolder);
+    } catch (const std::exception &e) {
+        const QString text = QString::fromUtf8(e.what());
+        std::fprintf(stderr, "zelvan: %s\n", qPrintable(text));
+        ui::showErrorReport(text);
+    } catch (...) {
+        std::fputs("zelvan: cannot start\n", stderr);
+        ui::showErrorReport(QStringLiteral("Unknown error"));
+    }
+    return 1;
+}
+
+int runProgram(const std::filesystem::path &programFolder)
+{
     // One running copy per user: a second start asks the running copy to come forward, or
     // tells the user once that copy has shown its exit confirmation.
     platform::SingleInstance instance(ui::kApplicationTitle);
