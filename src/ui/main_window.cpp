@@ -19,6 +19,7 @@ namespace {
 
 const QString kHijriHint = QStringLiteral("يمكنك تعديل التاريخ الهجري من قائمة خيارات");
 
+constexpr int kDateInset = 3;
 constexpr int kTimeTops[6] = {223, 258, 294, 329, 365, 401};
 constexpr const char *kTimeNames[6]
     = {"fajrTime", "sunriseTime", "dhuhrTime", "asrTime", "maghribTime", "ishaTime"};
@@ -83,12 +84,16 @@ MainWindow::MainWindow(QWidget *parent)
     m_city->setLayoutDirection(Qt::RightToLeft);
     setFittedText(m_city, QStringLiteral("بنغازي"), kCityPixelHeight);
 
-    m_date = makePictureLabel(this, "gregorianDate", {31, 31, 101, 20}, 19, green, Qt::AlignCenter);
+    // The dates keep off the frames drawn round them in the picture.
+    m_date = makePictureLabel(
+        this, "gregorianDate", {31, 31, 101, 20}, kDatePixelHeight, green, Qt::AlignCenter);
+    m_date->setContentsMargins(kDateInset, 0, kDateInset, 0);
     m_weekday = makePicture(this, "weekdayPicture", {47, 3, 71, 31});
     m_hijriMonth = makePicture(this, "hijriMonthPicture", {35, 59, 98, 32});
     m_hijriMonth->setToolTip(kHijriHint);
-    m_hijriDate
-        = makePictureLabel(this, "hijriDate", {31, 87, 101, 20}, 19, green, Qt::AlignCenter);
+    m_hijriDate = makePictureLabel(
+        this, "hijriDate", {31, 87, 101, 20}, kDatePixelHeight, green, Qt::AlignCenter);
+    m_hijriDate->setContentsMargins(kDateInset, 0, kDateInset, 0);
     m_hijriDate->setToolTip(kHijriHint);
 
     m_clock = new AnalogClock(this);

@@ -31,7 +31,7 @@ void MainWindowView::setCity(const std::string &name)
 
 void MainWindowView::setDate(const std::string &dateText, int weekday)
 {
-    m_window.dateLabel()->setText(text(dateText));
+    setFittedText(m_window.dateLabel(), text(dateText), MainWindow::kDatePixelHeight);
     const QPixmap picture = weekdayPicture(weekday, m_window.devicePixelRatioF());
     if (!picture.isNull())
         m_window.weekdayImage()->setPixmap(picture);
@@ -39,7 +39,7 @@ void MainWindowView::setDate(const std::string &dateText, int weekday)
 
 void MainWindowView::setHijriDate(const std::string &dateText, int month)
 {
-    m_window.hijriDateLabel()->setText(text(dateText));
+    setFittedText(m_window.hijriDateLabel(), text(dateText), MainWindow::kDatePixelHeight);
     // Month 0 (and anything outside 1..12) keeps the picture shown before.
     const QPixmap picture = hijriMonthPicture(month, m_window.devicePixelRatioF());
     if (!picture.isNull())
