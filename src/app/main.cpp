@@ -13,6 +13,7 @@
 #include "platform/qt_audio_player.h"
 #include "platform/qt_update_source.h"
 #include "platform/single_instance.h"
+#include "platform/start_up.h"
 #include "platform/system_clock.h"
 #include "ui/application_title.h"
 #include "ui/athan_wiring.h"
@@ -43,7 +44,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <system_error>
+#include <vector>
 
 namespace {
 
@@ -91,10 +94,26 @@ void reportMissingProgramFolder()
 
 } // namespace
 
+// Everything after the application object; a failure here that no handler catches (the main
+// window or the exit confirmation cannot be built) reaches main().
+int runProgram(const std::filesystem::path &programFolder);
+
 int main(int argc, char **argv)
 {
+    const std::vector<std::string> arguments(argv, argv + argc);
+    if (const auto answer = platform::commandLineAnswer(arguments)) {
+        std::fputs(answer->c_str(), stdout);
+        return 0;
+    }
+    platform::installMessageHandler();
     // In a Wayland session the windows run through XWayland, unless the user chose a platform.
     platform::choosePlatformBeforeStart(argc, argv);
+    if (!platform::displayNamed(platform::qtPlatformName(arguments),
+            qEnvironmentVariable("DISPLAY"), qEnvironmentVariable("WAYLAND_DISPLAY"))) {
+        std::fprintf(stderr, "%s\n", platform::kNoDisplayMessage);
+        return 1;
+    }
+
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
@@ -109,6 +128,21 @@ int main(int argc, char **argv)
     const std::filesystem::path programFolder = *foundProgramFolder;
     QDir::setCurrent(QString::fromStdString(programFolder.string()));
 
+    try {
+        return runProgram(programFolder);
+    } catch (const std::exception &e) {
+        const QString text = QString::fromUtf8(e.what());
+        std::fprintf(stderr, "zelvan: %s\n", qPrintable(text));
+        ui::showErrorReport(text);
+    } catch (...) {
+        std::fputs("zelvan: cannot start\n", stderr);
+        ui::showErrorReport(QStringLiteral("Unknown error"));
+    }
+    return 1;
+}
+
+int runProgram(const std::filesystem::path &programFolder)
+{
     const std::filesystem::path userFolder = platform::userFolder();
     // A folder that cannot be made is reported where the store is prepared.
     std::error_code folderError;

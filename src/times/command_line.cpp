@@ -24,10 +24,20 @@ std::optional<int> integer(std::string_view text)
     return parseInteger(text);
 }
 
+// Four digits, a dash, two digits, a dash, two digits.
+bool hasIsoDateForm(std::string_view text)
+{
+    return text.size() == 10 && text[4] == '-' && text[7] == '-'
+        && digitsValue(text.substr(0, 4), 4) && digitsValue(text.substr(5, 2), 2)
+        && digitsValue(text.substr(8, 2), 2);
+}
+
 DateTime requireDate(std::string_view text, std::string_view what)
 {
     if (const std::optional<DateTime> date = parseIsoDate(text))
         return *date;
+    if (hasIsoDateForm(text))
+        throw UsageError(std::string(what) + ": not a real date: '" + std::string(text) + "'");
     throw UsageError(
         std::string(what) + ": not a date of the form YYYY-MM-DD: '" + std::string(text) + "'");
 }
@@ -53,7 +63,7 @@ Command commandNamed(std::string_view name)
 
 std::optional<DateTime> parseIsoDate(std::string_view text)
 {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-')
+    if (!hasIsoDateForm(text))
         return std::nullopt;
     const auto y = digitsValue(text.substr(0, 4), 4);
     const auto m = digitsValue(text.substr(5, 2), 2);

@@ -48,7 +48,22 @@ TimesSettings readTimesSettings(const std::filesystem::path &settingsFile)
 CityChoice cityOfSettings(const TimesSettings &settings)
 {
     const CityEntry *city = CityCatalogue::findByName(settings.cityName);
-    return {settings.cityName, city != nullptr ? city : &CityCatalogue::defaultCity()};
+    // The stored name is shown as it is, save control characters, which would act on the
+    // terminal instead of being printed.
+    std::string shown;
+    for (std::size_t i = 0; i < settings.cityName.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(settings.cityName[i]);
+        const bool c1 = byte == 0xC2 && i + 1 < settings.cityName.size()
+            && static_cast<unsigned char>(settings.cityName[i + 1]) >= 0x80
+            && static_cast<unsigned char>(settings.cityName[i + 1]) <= 0x9F;
+        if (byte < 0x20 || byte == 0x7F || c1) {
+            shown += '?';
+            i += c1 ? 1 : 0;
+        } else {
+            shown += settings.cityName[i];
+        }
+    }
+    return {shown, city != nullptr ? city : &CityCatalogue::defaultCity()};
 }
 
 CityChoice cityOfCommandLine(std::string_view typed)

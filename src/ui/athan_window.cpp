@@ -7,6 +7,7 @@
 #include "ui/window_placement.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -18,7 +19,16 @@ namespace zelvan::ui {
 
 namespace {
 
-constexpr int kTextPixels = 21;
+constexpr int kTextPixels = 21; // the scrolling band, and the most for the fixed lines
+constexpr int kSmallestLinePixels = 19;
+// Where the fixed lines run: clear of the OK button on the left and of the picture's frame on
+// the right; tall enough for the marks above and below the letters.
+constexpr int kLineLeft = 110;
+constexpr int kLineRight = 364;
+constexpr int kLineTops[2] = {9, 37};
+constexpr int kLineHeight = 30;
+// The least room a line keeps for its name.
+constexpr int kNameRoom = 70;
 const QColor kWhite(Qt::white);
 
 } // namespace
@@ -39,37 +49,48 @@ AthanWindow::AthanWindow(AthanContext &context, AthanAnnouncement announcement, 
 {
     setObjectName(QStringLiteral("THasab"));
     setWindowRole(QStringLiteral("THasab"));
-    // A blank: Qt would show the application's name in place of an empty title.
-    setWindowTitle(QStringLiteral(" "));
+    setBlankTitle(*this);
     setFixedSize(kSize);
     setAttribute(Qt::WA_DeleteOnClose);
     // The window takes the keyboard only when it plays the athan (see runShowSequence).
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::StrongFocus);
 
-    // The interface font is wider than the face the window was drawn for: the two fixed lines
-    // share the largest height at which both fit, and the prayer and city never exceed it.
-    // Each line reads as one phrase: the fixed words lean towards the name that ends them.
-    const auto towardsName = Qt::AlignAbsolute | Qt::AlignLeft | Qt::AlignVCenter;
-    const auto towardsWords = Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter;
-    auto *line1 = makePictureLabel(
-        this, "prayerCaption", {232, 10, 135, 24}, kTextPixels, kWhite, towardsName);
-    auto *line2 = makePictureLabel(
-        this, "cityCaption", {235, 36, 134, 24}, kTextPixels, kWhite, towardsName);
-    // The picture's frame runs just inside the labels' right ends: keep the words off it.
-    line1->setContentsMargins(0, 0, 5, 0);
-    line2->setContentsMargins(0, 0, 5, 0);
-    setFittedText(line1, QStringLiteral("حان الأن موعد أذان"), kTextPixels);
-    setFittedText(line2, QStringLiteral("حسب توقيت مدينة "), kTextPixels);
-    m_textPixels = std::min(line1->font().pixelSize(), line2->font().pixelSize());
-    setFittedText(line1, line1->text(), m_textPixels);
-    setFittedText(line2, line2->text(), m_textPixels);
-    m_prayer = makePictureLabel(
-        this, "prayerName", {162, 10, 73, 24}, kTextPixels, kWhite, towardsWords);
-    m_prayer->setContentsMargins(0, 0, 6, 0); // the first line's words end in no blank
+    // The two fixed lines run across the window from the picture's frame on the right to the
+    // OK button on the left: the fixed words at their full width and the prayer or the city
+    // after them, at the largest height (21 down to 19 pixels) at which the words leave room
+    // for a name. A name too long for its room is drawn smaller, never larger.
+    const QString words[2]
+        = {QStringLiteral("حان الأن موعد أذان"), QStringLiteral("حسب توقيت مدينة ")};
+    const auto advance = [](const QString &text, int pixels) {
+        // Each phrase's words and its name stand a blank apart.
+        const QString spaced = text.endsWith(QLatin1Char(' ')) ? text : text + QLatin1Char(' ');
+        return QFontMetrics(interfaceFont(pixels)).horizontalAdvance(spaced);
+    };
+    m_textPixels = kSmallestLinePixels;
+    for (int pixels = kTextPixels; pixels >= kSmallestLinePixels; --pixels) {
+        if (std::max(advance(words[0], pixels), advance(words[1], pixels)) + kNameRoom
+            <= kLineRight - kLineLeft) {
+            m_textPixels = pixels;
+            break;
+        }
+    }
+    const char *wordNames[2] = {"prayerCaption", "cityCaption"};
+    const char *nameNames[2] = {"prayerName", "cityName"};
+    QLabel *names[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        const int width = advance(words[i], m_textPixels);
+        auto *fixed = makePictureLabel(this, wordNames[i],
+            {kLineRight - width, kLineTops[i], width, kLineHeight}, m_textPixels, kWhite,
+            Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
+        fixed->setText(words[i]);
+        names[i] = makePictureLabel(this, nameNames[i],
+            {kLineLeft, kLineTops[i], kLineRight - width - kLineLeft, kLineHeight}, m_textPixels,
+            kWhite, Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
+    }
+    m_prayer = names[0];
+    m_city = names[1];
     setFittedText(m_prayer, m_announcement.prayerName, m_textPixels);
-    m_city
-        = makePictureLabel(this, "cityName", {130, 36, 99, 24}, kTextPixels, kWhite, towardsWords);
 
     m_ok = new ShapeButton(QStringLiteral("موافق"), 16, this);
     m_ok->setObjectName(QStringLiteral("okButton"));

@@ -3,6 +3,7 @@
 #include "ui/click_area.h"
 #include "ui/interface_font.h"
 #include "ui/pictures.h"
+#include "ui/window_placement.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -29,7 +30,7 @@ CannotShutDownNotice::CannotShutDownNotice(CannotShutDownForm form, Shell &shell
 {
     setObjectName(QStringLiteral("TForm10"));
     setWindowRole(QStringLiteral("TForm10"));
-    setWindowTitle(QString());
+    setBlankTitle(*this);
     setAttribute(Qt::WA_DeleteOnClose);
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(kClientSize);

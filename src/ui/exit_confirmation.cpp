@@ -3,6 +3,7 @@
 #include "ui/interface_font.h"
 #include "ui/pictures.h"
 #include "ui/shape_button.h"
+#include "ui/window_placement.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -23,7 +24,7 @@ ExitConfirmation::ExitConfirmation(QWidget *parent)
 {
     setObjectName(QStringLiteral("TChkFrm"));
     setWindowRole(QStringLiteral("TChkFrm"));
-    setWindowTitle(QString());
+    setBlankTitle(*this);
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(kClientSize);
 

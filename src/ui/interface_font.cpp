@@ -2,9 +2,38 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
 
 namespace zelvan::ui {
+
+namespace {
+
+// A text label that draws all of its text: Qt clips a line of text taller than its label to
+// the label's contents, which takes off marks that still lie inside the label, such as the
+// dots under a final yeh. The label's own bounds still clip what lies outside them.
+class PictureLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        if (text().isEmpty()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter painter(this);
+        const Qt::LayoutDirection direction
+            = text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+        style()->drawItemText(&painter, contentsRect(),
+            int(QStyle::visualAlignment(direction, alignment())) | Qt::TextDontClip, palette(),
+            isEnabled(), text(), foregroundRole());
+    }
+};
+
+} // namespace
 
 QFont interfaceFont(int pixelHeight)
 {
@@ -17,7 +46,7 @@ QFont interfaceFont(int pixelHeight)
 QLabel *makePictureLabel(QWidget *parent, const char *objectName, const QRect &geometry,
     int pixelHeight, const QColor &colour, Qt::Alignment alignment)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new PictureLabel(parent);
     label->setObjectName(QString::fromLatin1(objectName));
     label->setGeometry(geometry);
     label->setFont(interfaceFont(pixelHeight));

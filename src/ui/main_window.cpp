@@ -19,6 +19,7 @@ namespace {
 
 const QString kHijriHint = QStringLiteral("يمكنك تعديل التاريخ الهجري من قائمة خيارات");
 
+constexpr int kDateInset = 3;
 constexpr int kTimeTops[6] = {223, 258, 294, 329, 365, 401};
 constexpr const char *kTimeNames[6]
     = {"fajrTime", "sunriseTime", "dhuhrTime", "asrTime", "maghribTime", "ishaTime"};
@@ -56,7 +57,7 @@ QLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry)
 
 QString MainWindow::caption()
 {
-    return QString::fromStdString(MainWindowTitle());
+    return rightToLeftCaption(QString::fromStdString(MainWindowTitle()));
 }
 
 MainWindow::MainWindow(QWidget *parent)
@@ -83,12 +84,16 @@ MainWindow::MainWindow(QWidget *parent)
     m_city->setLayoutDirection(Qt::RightToLeft);
     setFittedText(m_city, QStringLiteral("بنغازي"), kCityPixelHeight);
 
-    m_date = makePictureLabel(this, "gregorianDate", {31, 31, 101, 20}, 19, green, Qt::AlignCenter);
+    // The dates keep off the frames drawn round them in the picture.
+    m_date = makePictureLabel(
+        this, "gregorianDate", {31, 31, 101, 20}, kDatePixelHeight, green, Qt::AlignCenter);
+    m_date->setContentsMargins(kDateInset, 0, kDateInset, 0);
     m_weekday = makePicture(this, "weekdayPicture", {47, 3, 71, 31});
     m_hijriMonth = makePicture(this, "hijriMonthPicture", {35, 59, 98, 32});
     m_hijriMonth->setToolTip(kHijriHint);
-    m_hijriDate
-        = makePictureLabel(this, "hijriDate", {31, 87, 101, 20}, 19, green, Qt::AlignCenter);
+    m_hijriDate = makePictureLabel(
+        this, "hijriDate", {31, 87, 101, 20}, kDatePixelHeight, green, Qt::AlignCenter);
+    m_hijriDate->setContentsMargins(kDateInset, 0, kDateInset, 0);
     m_hijriDate->setToolTip(kHijriHint);
 
     m_clock = new AnalogClock(this);
@@ -114,10 +119,13 @@ MainWindow::MainWindow(QWidget *parent)
         int pixelHeight;
         QColor colour;
     } indicator[4] = {
-        {"elapsedCaption", {235, 354, 203, 24}, kIndicatorPixelHeights[0], Qt::black},
-        {"elapsedWording", {235, 378, 203, 24}, kIndicatorPixelHeights[1], green},
-        {"remainingCaption", {235, 406, 203, 24}, kIndicatorPixelHeights[2], Qt::black},
-        {"remainingWording", {235, 430, 203, 24}, kIndicatorPixelHeights[3], green},
+        // Taller (and the wordings wider) than the lines they stand on, about the same
+        // middles: the font's marks above and below, such as the hamza and the dots under a
+        // final yeh, need the room. The labels are transparent and may overlap.
+        {"elapsedCaption", {235, 353, 203, 26}, kIndicatorPixelHeights[0], Qt::black},
+        {"elapsedWording", {231, 377, 211, 26}, kIndicatorPixelHeights[1], green},
+        {"remainingCaption", {235, 403, 203, 30}, kIndicatorPixelHeights[2], Qt::black},
+        {"remainingWording", {231, 429, 211, 26}, kIndicatorPixelHeights[3], green},
     };
     for (int i = 0; i < 4; ++i) {
         m_indicator[i] = makePictureLabel(this, indicator[i].name, indicator[i].geometry,

@@ -29,6 +29,8 @@ public:
     /// Font heights of the city label and of the four elapsed/remaining labels.
     static constexpr int kCityPixelHeight = 24;
     static constexpr int kTimePixelHeight = 19;
+    /// The dates' height; a date too wide for its frame at it is drawn smaller.
+    static constexpr int kDatePixelHeight = 19;
     static constexpr int kIndicatorPixelHeights[4] = {19, 21, 19, 21};
     /// The caption in the design state: the application title, three blanks, "- " and the
     /// design credit.

@@ -5,6 +5,7 @@
 #include "ui/main_window.h"
 #include "ui/pictures.h"
 #include "ui/shape_button.h"
+#include "ui/window_placement.h"
 
 #include <QLabel>
 
@@ -48,7 +49,7 @@ void MainWindowView::setCity(const std::string &name)
 
 void MainWindowView::setDate(const std::string &dateText, int weekday)
 {
-    m_window.dateLabel()->setText(text(dateText));
+    setFittedText(m_window.dateLabel(), text(dateText), MainWindow::kDatePixelHeight);
     const QPixmap picture = weekdayPicture(weekday, m_window.devicePixelRatioF());
     if (!picture.isNull()) {
         m_window.weekdayImage()->setPixmap(picture);
@@ -58,7 +59,7 @@ void MainWindowView::setDate(const std::string &dateText, int weekday)
 
 void MainWindowView::setHijriDate(const std::string &dateText, int month)
 {
-    m_window.hijriDateLabel()->setText(text(dateText));
+    setFittedText(m_window.hijriDateLabel(), text(dateText), MainWindow::kDatePixelHeight);
     // Month 0 (and anything outside 1..12) keeps the picture shown before.
     const QPixmap picture = hijriMonthPicture(month, m_window.devicePixelRatioF());
     if (!picture.isNull()) {
@@ -109,7 +110,7 @@ void MainWindowView::setIndicator(const std::string &elapsedCaption,
 
 void MainWindowView::setTitle(const std::string &title)
 {
-    m_window.setWindowTitle(text(title));
+    m_window.setWindowTitle(rightToLeftCaption(text(title)));
 }
 
 } // namespace zelvan::ui

@@ -66,8 +66,7 @@ MuezzinChooser::MuezzinChooser(AthanContext &context, const ButtonFace &face, QW
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowRole(QStringLiteral("TForm1"));
-    // A blank: Qt would show the application's name in place of an empty title.
-    setWindowTitle(QStringLiteral(" "));
+    setBlankTitle(*this);
     setFixedSize(kSize);
     setAccessibleName(QStringLiteral("الأذان بصوت"));
 

@@ -6,10 +6,12 @@
 #include "ui/shape_button.h"
 
 #include <QFontMetrics>
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
+#include <algorithm>
 
 namespace zelvan::ui {
 
@@ -19,6 +21,8 @@ const QString kOk = QStringLiteral("موافق");
 const QString kHelp = QStringLiteral("مسـاعـدة");
 const QString kDesignLine1 = QStringLiteral("توجد نسخة من البرنامج تعمل حالياً");
 constexpr int kLinePixelHeight = 16;
+// How far to the left an address line may run on the about picture.
+constexpr int kAddressLeftmost = 20;
 
 // A hot area without text over a line of the picture; the cursor is a hand.
 class HotArea final : public QAbstractButton {
@@ -59,14 +63,22 @@ QPixmap aboutPictureWithAddresses(QSize size, qreal devicePixelRatio)
     painter.setPen(kInterfaceGreen);
     // Addresses are Latin text: laid out left to right whatever the application's direction.
     painter.setLayoutDirection(Qt::LeftToRight);
+    // An address is never cut: one too long for its line at a legible size runs on to the
+    // left, across the empty paper, and keeps its right end by the line's symbol.
     const auto drawLine = [&painter](const QRect &line, const QString &text) {
         QFont font = interfaceFont(12);
         font.setBold(false);
-        while (font.pixelSize() > 8 && QFontMetrics(font).horizontalAdvance(text) > line.width())
+        while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(text) > line.width())
             font.setPixelSize(font.pixelSize() - 1);
         painter.setFont(font);
-        painter.drawText(line, Qt::AlignCenter,
-            QFontMetrics(font).elidedText(text, Qt::ElideMiddle, line.width()));
+        const int advance = QFontMetrics(font).horizontalAdvance(text);
+        if (advance <= line.width()) {
+            painter.drawText(line, Qt::AlignCenter, text);
+        } else {
+            QRect wider = line;
+            wider.setLeft(std::max(kAddressLeftmost, line.right() - advance));
+            painter.drawText(wider, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, text);
+        }
     };
     drawLine(aboutWebAddressLine, QStringLiteral(ZELVAN_PUBLISHER_URL));
     drawLine(aboutEmailLine, QStringLiteral(ZELVAN_PUBLISHER_EMAIL));
@@ -87,10 +99,10 @@ NoticeWindow::NoticeWindow(QWidget *parent)
 
     // The message face, under the panel.
     m_firstLine = makePictureLabel(
-        this, "firstLine", QRect(20, 16, 180, 19), kLinePixelHeight, Qt::black, Qt::AlignCenter);
+        this, "firstLine", QRect(20, 14, 180, 23), kLinePixelHeight, Qt::black, Qt::AlignCenter);
     setFittedText(m_firstLine, kDesignLine1, kLinePixelHeight);
     m_secondLine = makePictureLabel(
-        this, "secondLine", QRect(24, 40, 177, 19), kLinePixelHeight, Qt::black, Qt::AlignCenter);
+        this, "secondLine", QRect(24, 38, 177, 23), kLinePixelHeight, Qt::black, Qt::AlignCenter);
     m_messageOk = makeButton(this, "messageOkButton", QRect(68, 79, 81, 35), kOk, 13);
 
     // The picture face.
@@ -126,8 +138,7 @@ void NoticeWindow::becomeNotice(
 {
     setWindowFlags(
         Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
-    // A blank: Qt would show the application's name in place of an empty title.
-    setWindowTitle(QStringLiteral(" "));
+    setBlankTitle(*this);
     setWindowRole(QStringLiteral("TForm7"));
 
     QSize outer = kNoticeOuterSize;

@@ -5,12 +5,14 @@
 #include "ui/handler_guard.h"
 #include "ui/main_window.h"
 #include "ui/qt_tray.h"
+#include "ui/qt_windows.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 
 namespace zelvan::ui {
@@ -32,11 +34,13 @@ WindowCommands::WindowCommands(MainWindow &mainWindow, QtTray &tray,
     m_main.setMinimizeHandler([this] { guarded([this] { minimizeToTray(); }); });
 
     connect(&m_tray, &QtTray::restoreRequested, this, [this] { guarded([this] { restore(); }); });
-    // The tray's menu also opens on the window itself: on a desktop without a tray it is the
-    // only way to the menu, and to the exit.
+    // On a desktop without a tray the tray's menu opens on the window itself: it is then the
+    // only way to the menu, and to the exit. With a tray the icon has it.
     m_main.setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(&m_main, &QWidget::customContextMenuRequested, this,
-        [this](const QPoint &at) { m_tray.menu()->popup(m_main.mapToGlobal(at)); });
+    connect(&m_main, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        if (!(m_trayHost && m_trayHost()))
+            m_tray.menu()->popup(m_main.mapToGlobal(at));
+    });
 
     connectButton("cityButton", [this] { openStoreDialog(Dialog::CityMap); });
     connectButton("muezzinButton", [this] { openDialog(Dialog::Muezzin); });
@@ -138,6 +142,17 @@ void WindowCommands::restore()
     m_main.showNormal();
     m_main.raise();
     m_main.activateWindow();
+    // An athan window stays above the main window, with its OK button in reach: raised now,
+    // and again once the window system has shown the main window.
+    raiseAthanWindow();
+    QTimer::singleShot(0, this, [this] { raiseAthanWindow(); });
+}
+
+void WindowCommands::raiseAthanWindow()
+{
+    if (QWidget *athan
+        = QtWindows::findWindow(QString::fromLatin1(windowClassName(WindowKind::Athan))))
+        athan->raise();
 }
 
 void WindowCommands::hideWindow()

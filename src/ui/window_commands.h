@@ -87,7 +87,8 @@ public:
     ButtonFace lentFace() const;
 
 public slots:
-    /// The main window and its taskbar entry come back, in front.
+    /// The main window and its taskbar entry come back, in front; an athan window stays
+    /// above it.
     void restore();
     /// The minimize-to-tray handler: the window leaves the taskbar (or, with no tray to
     /// come back from, stays minimized in it) and the program shows its balloon.
@@ -102,6 +103,7 @@ private:
     void openDialog(Dialog dialog);
     void runAction(Action action);
     void hideWindow();
+    void raiseAthanWindow();
     void onClose(QCloseEvent *event);
 
     MainWindow &m_main;

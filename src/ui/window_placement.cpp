@@ -17,4 +17,14 @@ void centreOnScreen(QWidget &window)
     window.move(frame.topLeft());
 }
 
+void setBlankTitle(QWidget &window)
+{
+    window.setWindowTitle(QStringLiteral(" "));
+}
+
+QString rightToLeftCaption(const QString &caption)
+{
+    return QChar(0x200F) + caption;
+}
+
 } // namespace zelvan::ui

@@ -38,7 +38,9 @@ TEST(Durations, WordsHoursAndMinutes)
     for (const auto &c : cases) {
         const DurationWording w = WordDuration(c.hours, c.minutes);
         EXPECT_EQ(w.plain, c.plain) << c.hours << "h " << c.minutes << "m";
-        EXPECT_EQ(w.framed, kLeft + c.plain + kRight) << c.hours << "h " << c.minutes << "m";
+        // Without words the label stays empty rather than show its frames.
+        const std::string framed = *c.plain ? kLeft + c.plain + kRight : "";
+        EXPECT_EQ(w.framed, framed) << c.hours << "h " << c.minutes << "m";
     }
 }
 

@@ -65,7 +65,8 @@ TEST(Indicator, PicksTheIntervalAndWordsBothDurations)
         EXPECT_EQ(state.wordings.remaining(), c.remaining);
         EXPECT_EQ(state.wordings.elapsed(), c.elapsed);
         EXPECT_EQ(state.remainingWording, kLeft + c.remaining + kRight);
-        EXPECT_EQ(state.elapsedWording, kLeft + c.elapsed + kRight);
+        // A moment after an athan nothing has elapsed: the line is empty, without its frames.
+        EXPECT_EQ(state.elapsedWording, *c.elapsed ? kLeft + c.elapsed + kRight : "");
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const char *const kPowerOffBalloon = "balloon 10 [\r سيتم الآن إيقاف تشفيل جهاز الكمبيوتر \r]";
+const char *const kPowerOffBalloon = "balloon 10 [\r سيتم الآن إيقاف تشغيل جهاز الكمبيوتر \r]";
 const char *const kHibernateBalloon = "balloon 10 [\r سيتم الآن إسبات  جهاز الكمبيوتر \r]";
 
 class SchedulerShutdown : public SchedulerFixture {

@@ -314,6 +314,30 @@ TEST_F(TimesProgram, BadCommandLinesFailWithAMessageAndNoOutput)
     const ProgramRun city = run({"--city", "Paris"});
     EXPECT_NE(city.err.find("unknown city 'Paris'"), std::string::npos);
     EXPECT_NE(city.err.find("Tripoli"), std::string::npos);
+
+    // Each message says what is wrong with the date.
+    const struct {
+        std::vector<std::string> args;
+        const char *says;
+    } messages[] = {
+        {{"--date", "2026-02-30"}, "not a real date: '2026-02-30'"},
+        {{"--date", "2026-1-5"}, "not a date of the form YYYY-MM-DD"},
+        {{"hijri", "0600-01-01"}, "before the Hijri calendar begins"},
+        {{"hijri", "9999-12-31", "--correction", "5"}, "after 9999-12-31"},
+    };
+    for (const auto &m : messages) {
+        const ProgramRun r = run(m.args);
+        EXPECT_EQ(r.status, 2) << m.args[1];
+        EXPECT_NE(r.err.find(m.says), std::string::npos) << r.err;
+    }
+}
+
+TEST_F(TimesProgram, StoredCityNameWithControlCharactersIsPrintedWithoutThem)
+{
+    settings({{keys::CityName, "بنغ\x1b[2Jاز\x07"}});
+    const ProgramRun r = run({"--date", "2009-08-22"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "بنغ?[2Jاز?");
 }
 
 TEST_F(TimesProgram, ReadsTheWorkingCopyAndFailsWithoutAnyDatabase)

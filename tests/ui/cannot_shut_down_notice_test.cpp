@@ -32,7 +32,8 @@ TEST(CannotShutDownNotice, DesignFormShowsThePictureAndTheLinkFailureFormTheText
         notice->show();
         EXPECT_EQ(notice->objectName(), QStringLiteral("TForm10"));
         EXPECT_EQ(notice->size(), QSize(333, 145));
-        EXPECT_TRUE(notice->windowTitle().isEmpty());
+        EXPECT_EQ(notice->windowTitle(), QStringLiteral(" "))
+            << "a blank title, not the program's name";
         EXPECT_TRUE(notice->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         EXPECT_TRUE(notice->windowFlags().testFlag(Qt::WindowCloseButtonHint));
         EXPECT_FALSE(notice->isModal());

@@ -21,7 +21,7 @@ TEST(ExitConfirmation, HasItsFrameQuestionAndButtons)
     ExitConfirmation form;
     EXPECT_EQ(form.objectName(), QStringLiteral("TChkFrm"));
     EXPECT_EQ(form.size(), QSize(240, 130));
-    EXPECT_TRUE(form.windowTitle().isEmpty());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral(" ")) << "a blank title, not the program's name";
     const Qt::WindowFlags flags = form.windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));

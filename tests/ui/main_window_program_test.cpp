@@ -53,7 +53,7 @@ TEST_F(MainWindowProgramTest, FirstStartPaintsTodayIn12HourForm)
     EXPECT_FALSE(window.hijriDateLabel()->text().isEmpty());
     EXPECT_FALSE(window.hijriMonthImage()->pixmap().isNull());
     EXPECT_EQ(window.clockToggle()->text(), "24");
-    EXPECT_EQ(window.windowTitle().toStdString(), MainWindowTitle());
+    EXPECT_EQ(window.windowTitle().toStdString(), "\u200F" + MainWindowTitle());
 
     const QRegularExpression twelveHour(QStringLiteral("^(0[1-9]|1[0-2]):[0-5][0-9]$"));
     for (int i = 0; i < 6; ++i) {

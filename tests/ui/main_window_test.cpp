@@ -35,7 +35,9 @@ TEST(MainWindow, ControlsSitAtTheirPlaces)
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(window.windowTitle(), MainWindow::caption());
-    EXPECT_TRUE(window.windowTitle().startsWith("Zelvan - الإصدار الثالث 3.3   - "));
+    EXPECT_TRUE(
+        window.windowTitle().startsWith(QStringLiteral("\u200FZelvan - الإصدار الثالث 3.3   - ")))
+        << "a right-to-left mark leads the caption";
 
     const Place places[] = {
         {"cityName", {277, 105, 118, 48}},
@@ -48,8 +50,8 @@ TEST(MainWindow, ControlsSitAtTheirPlaces)
         {"ishaTime", {32, 401, 51, 20}},
         {"fajrLetter", {5, 223, 24, 27}},
         {"ishaLetter", {5, 401, 24, 27}},
-        {"elapsedCaption", {235, 354, 203, 24}},
-        {"remainingWording", {235, 430, 203, 24}},
+        {"elapsedCaption", {235, 353, 203, 26}},
+        {"remainingWording", {231, 429, 211, 26}},
         {"cityButton", {524, 117, 104, 45}},
         {"hideButton", {524, 422, 104, 45}},
         {"clockModeButton", {40, 436, 89, 34}},

@@ -44,9 +44,9 @@ TEST(NoticeWindow, NoticeShowsTheMessageFaceAtItsOuterSize)
 {
     // The outer size counts a dialog frame of 6 x 29 around the client area.
     const NoticeCase cases[] = {
-        {0, 0, {214, 140}, {20, 16, 180, 19}, {24, 40, 177, 19}},
+        {0, 0, {214, 140}, {20, 14, 180, 23}, {24, 38, 177, 23}},
         // Lines of a given width are centred in the window.
-        {250, 230, {244, 140}, {7, 16, 230, 19}, {7, 40, 230, 19}},
+        {250, 230, {244, 140}, {7, 14, 230, 23}, {7, 38, 230, 23}},
     };
     for (const NoticeCase &c : cases) {
         const auto notice = ui::makeNotice(

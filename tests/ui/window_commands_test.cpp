@@ -143,14 +143,18 @@ TEST_F(WindowCommandsTest, WithoutATrayTheWindowStaysMinimizedInTheTaskbar)
     EXPECT_EQ(calls.size(), 3u);
 }
 
-TEST_F(WindowCommandsTest, RightClickOnTheWindowOpensTheTrayMenu)
+TEST_F(WindowCommandsTest, RightClickOnTheWindowOpensTheTrayMenuOnlyWithoutATray)
 {
-    // The way to the exit on a desktop without a tray.
-    QContextMenuEvent rightClick(
-        QContextMenuEvent::Mouse, QPoint(300, 200), main.mapToGlobal(QPoint(300, 200)));
-    QCoreApplication::sendEvent(&main, &rightClick);
-    EXPECT_TRUE(tray.menu()->isVisible());
-    tray.menu()->hide();
+    for (const bool host : {true, false}) {
+        SCOPED_TRACE(host ? "with a tray" : "without a tray");
+        trayHost = host;
+        QContextMenuEvent rightClick(
+            QContextMenuEvent::Mouse, QPoint(300, 200), main.mapToGlobal(QPoint(300, 200)));
+        QCoreApplication::sendEvent(&main, &rightClick);
+        // Without a tray it is the way to the exit; with one the icon has the menu.
+        EXPECT_EQ(tray.menu()->isVisible(), !host);
+        tray.menu()->hide();
+    }
 }
 
 TEST_F(WindowCommandsTest, TrayClickDoubleClickAndRestoreItemBringTheWindowBack)

@@ -48,8 +48,11 @@ DurationWording WordDuration(int hours, int minutes)
     const std::string words = hourNumber + hourWord + joint + minuteNumber + minuteWord;
     DurationWording wording;
     wording.plain = firstCharacters(words, kMaxWordingChars);
-    wording.framed.reserve(kLeftFrame.size() + words.size() + kRightFrame.size());
-    wording.framed.append(kLeftFrame).append(words).append(kRightFrame);
+    // No words leave the label empty: the frames alone would show as two stray waws.
+    if (!words.empty()) {
+        wording.framed.reserve(kLeftFrame.size() + words.size() + kRightFrame.size());
+        wording.framed.append(kLeftFrame).append(words).append(kRightFrame);
+    }
     return wording;
 }
 

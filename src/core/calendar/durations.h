@@ -19,7 +19,8 @@ inline constexpr std::size_t kMaxWordingChars = 120;
 /// The wording of whole hours and minutes (minutes 0..59): a bare noun for one, the dual for
 /// two, the number and the plural for 3..10 (hours up to 12), the number and the singular
 /// for 11 minutes and more. Hours outside 1..12 and minutes outside 1..59 add no words of
-/// their own; the joint " و " stands whenever both are non-zero.
+/// their own; the joint " و " stands whenever both are non-zero. A duration without words
+/// (0 hours and 0 minutes) has an empty framed text too.
 DurationWording WordDuration(int hours, int minutes);
 
 /// The remaining-time and elapsed-time wordings the main window states, kept in plain text

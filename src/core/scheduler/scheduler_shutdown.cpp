@@ -11,7 +11,7 @@ namespace zelvan {
 namespace {
 
 constexpr int kShutdownBalloonSeconds = 10;
-const char *const kPowerOffBalloon = "\r سيتم الآن إيقاف تشفيل جهاز الكمبيوتر \r";
+const char *const kPowerOffBalloon = "\r سيتم الآن إيقاف تشغيل جهاز الكمبيوتر \r";
 const char *const kHibernateBalloon = "\r سيتم الآن إسبات  جهاز الكمبيوتر \r";
 
 // The shutdown kind as a whole number: 0 powers off, any other number hibernates. A text
