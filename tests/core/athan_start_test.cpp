@@ -237,8 +237,14 @@ TEST_F(AthanStart, TheUsersOwnRecordingTakesThePlaceOfThePackagedOne)
     store(keys::AdanNumber, "3");
     const std::string own = (user / "Adan3.mp3").string();
     const std::string ownDawn = (user / "adan6.MP3").string(); // names match without case
-    writeBytes(own, std::string(5000, 'u'));
-    writeBytes(ownDawn, std::string(5000, 'd'));
+    // A recording is used only when it starts like audio: an MP3 tag, then filler.
+    const auto audio = [](std::size_t size, char fill) {
+        std::string bytes = "ID3";
+        bytes.resize(size, fill);
+        return bytes;
+    };
+    writeBytes(own, audio(5000, 'u'));
+    writeBytes(ownDawn, audio(5000, 'd'));
 
     const struct {
         const char *prayer;
@@ -246,7 +252,7 @@ TEST_F(AthanStart, TheUsersOwnRecordingTakesThePlaceOfThePackagedOne)
         Strings expected;
     } cases[] = {
         {"الظهر", 5000, {own}},
-        {"الفجر", 5000, {own, ownDawn}},
+        {"الفجر", 5000, {ownDawn}}, // at dawn only the dawn recording starts
         // Of the excluded size the own recording is unusable: the packaged one plays.
         {"الظهر", AthanRecordings[2].excludedSize, {"Adan3.mp3"}},
         {"الظهر", 0, {"Adan3.mp3"}},
@@ -255,20 +261,21 @@ TEST_F(AthanStart, TheUsersOwnRecordingTakesThePlaceOfThePackagedOne)
         SCOPED_TRACE(std::string(c.prayer) + " " + std::to_string(c.ownSize));
         std::filesystem::remove(own);
         if (c.ownSize != 0)
-            writeBytes(own, std::string(c.ownSize, 'u'));
+            writeBytes(own, audio(c.ownSize, 'u'));
         player.played.clear();
         start(c.prayer);
         EXPECT_EQ(player.played, c.expected);
     }
 
-    // With the packaged recording gone, the own one still plays; with neither, nothing.
+    // With the packaged recording gone, the own one still plays; with neither, the next
+    // muezzin's recording does.
     removeRecording(3);
-    writeBytes(own, std::string(5000, 'u'));
+    writeBytes(own, audio(5000, 'u'));
     player.played.clear();
     start();
     EXPECT_EQ(player.played, Strings {own});
     std::filesystem::remove(own);
     player.played.clear();
     start();
-    EXPECT_TRUE(player.played.empty());
+    EXPECT_EQ(player.played, Strings {"Adan4.mp3"});
 }

@@ -162,7 +162,9 @@ TEST_F(MuezzinChooser, ClosingWithoutOkWritesNothing)
 TEST_F(MuezzinChooser, PreviewPlaysTheUsersOwnRecording)
 {
     const std::string own = (user / "Adan4.mp3").string();
-    zelvan::test::writeBytes(own, std::string(5000, 'u'));
+    std::string bytes = "ID3"; // an MP3 tag in front: it looks like audio
+    bytes.resize(5000, 'u');
+    zelvan::test::writeBytes(own, bytes);
     choice.OnShown();
     choice.Select(4);
     choice.TogglePreview();
