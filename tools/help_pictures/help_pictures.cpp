@@ -1,8 +1,11 @@
-// Draws the program's windows into the pictures the help pages show. Each picture is a
-// window built as the program builds it and drawn offscreen; a window this build does not
-// have yet gets a card that names it, so that the pages and the portable copy stay whole.
+// Draws the program's windows into the pictures the help pages show. Most pictures are a
+// window built as the program builds it and drawn offscreen. The windows that need a running
+// program with its database and settings (the options, the timetables, the printed page, the
+// map, the du'a window) are taken from the screenshots of the real program in
+// docs/screenshots; when a screenshot is missing, a card names the window and says what it
+// shows, so that the pages and the portable copy stay whole.
 //
-// Usage: zelvan_help_pictures OUTPUT_FOLDER
+// Usage: zelvan_help_pictures OUTPUT_FOLDER [SCREENSHOTS_FOLDER]
 #include "core/athan/athan_playback.h"
 #include "core/calendar/hijri.h"
 #include "core/ports.h"
@@ -102,10 +105,11 @@ QImage placeholder(QSize size, const QString &title, const QString &text)
 
 struct Shot {
     const char *file;
-    std::function<QImage()> take; // empty: this build has no such window yet
+    std::function<QImage()> take; // empty: the screenshot, or else the card
     QSize size;
     QString title;
     QString text;
+    const char *screenshot = nullptr; // its name in the screenshots folder
 };
 
 } // namespace
@@ -115,10 +119,11 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     if (argc < 2) {
-        QTextStream(stderr) << "usage: zelvan_help_pictures OUTPUT_FOLDER\n";
+        QTextStream(stderr) << "usage: zelvan_help_pictures OUTPUT_FOLDER [SCREENSHOTS_FOLDER]\n";
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
+    const QDir screenshots(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     if (!out.exists() && !QDir().mkpath(out.path()))
         return 1;
 
@@ -154,17 +159,21 @@ int main(int argc, char **argv)
             {}, {}, {}},
         {"P5.jpg", {}, {601, 525}, QStringLiteral("نافذة الخيارات"),
             QStringLiteral("التنبيهات قبل الأذان وبعده، صوت الأذان، رسالة التنبيه، الأدعية، "
-                           "رمضان، التاريخ الهجري، إيقاف الجهاز والتوقيت الصيفي")},
+                           "رمضان، التاريخ الهجري، إيقاف الجهاز والتوقيت الصيفي"),
+            "options_dialog.png"},
         {"P6.jpg", {}, {640, 480}, QStringLiteral("مواقيت الشهر"),
-            QStringLiteral("جدول مواقيت الصلاة لشهر تختاره، لمدينتك")},
+            QStringLiteral("جدول مواقيت الصلاة لشهر تختاره، لمدينتك"), "timetable_month.png"},
         {"P7.jpg", {}, {640, 480}, QStringLiteral("مواقيت شهر رمضان"),
-            QStringLiteral("جدول الإمساك والإفطار لأيام رمضان الثلاثين")},
+            QStringLiteral("جدول الإمساك والإفطار لأيام رمضان الثلاثين"), "timetable_ramadan.png"},
         {"P8.jpg", {}, {595, 420}, QStringLiteral("الجدول المطبوع"),
-            QStringLiteral("معاينة الجدول قبل طباعته، ملوناً أو بالأبيض والأسود")},
+            QStringLiteral("معاينة الجدول قبل طباعته، ملوناً أو بالأبيض والأسود"),
+            "timetable_report_month_coloured.png"},
         {"P9.jpg", {}, {600, 450}, QStringLiteral("خريطة المدن"),
-            QStringLiteral("اختر مدينتك من بين 26 مدينة ليبية بالنقر عليها في الخريطة")},
+            QStringLiteral("اختر مدينتك من بين 26 مدينة ليبية بالنقر عليها في الخريطة"),
+            "city_map.png"},
         {"P10.jpg", {}, {420, 240}, QStringLiteral("نافذة الأدعية والأذكار"),
-            QStringLiteral("دعاء أو ذكر يظهر على جانب الشاشة كل مدة تختارها")},
+            QStringLiteral("دعاء أو ذكر يظهر على جانب الشاشة كل مدة تختارها"),
+            "dua_window_quran.png"},
         {"P11.jpg",
             [] {
                 ui::ExitConfirmation window;
@@ -206,6 +215,8 @@ int main(int argc, char **argv)
         QImage image;
         if (shot.take)
             image = shot.take();
+        else if (shot.screenshot && screenshots.exists(QString::fromLatin1(shot.screenshot)))
+            image = QImage(screenshots.filePath(QString::fromLatin1(shot.screenshot)));
         else
             image = placeholder(shot.size, shot.title, shot.text);
         const QString path = out.filePath(QString::fromLatin1(shot.file));
