@@ -11,7 +11,6 @@
 #include "core/ports.h"
 #include "platform/desktop_shell.h"
 #include "ui/about_window.h"
-#include "ui/athan_window.h"
 #include "ui/cannot_shut_down_notice.h"
 #include "ui/exit_confirmation.h"
 #include "ui/interface_font.h"
@@ -144,13 +143,11 @@ int main(int argc, char **argv)
             },
             {}, {}, {}},
         {"P2.jpg", [&tray] { return grabWindow(*tray.menu()); }, {}, {}, {}},
-        {"P3.jpg",
-            [&athan] {
-                ui::AthanWindow window(
-                    athan, {QStringLiteral("الظهر"), QStringLiteral("بنغازي"), false, kFace});
-                return grabWindow(window);
-            },
-            {}, {}, {}},
+        // The city and the scrolling band appear once the window is shown and the athan starts:
+        // the real program's screenshot shows them.
+        {"P3.jpg", {}, {381, 320}, QStringLiteral("نافذة الأذان"),
+            QStringLiteral("الصلاة التي حان وقتها والمدينة، ودعاء يمر على الشاشة"),
+            "athan_window.png"},
         {"P4.jpg",
             [&athan] {
                 ui::MuezzinChooser window(athan, kFace);
