@@ -59,15 +59,15 @@ public:
 
 /// The program's top-level windows, named by their window class.
 enum class WindowKind {
-    ExitConfirmation, // TChkFrm
-    Athan, // THasab
-    Dua, // TDoaFrm
-    Timetable, // TForm4
-    Options, // TForm6
-    CityMap, // TCityMap
-    CannotShutDown, // TForm10
-    Muezzin, // TForm1
-    Update, // TFrm_Update_Win
+    ExitConfirmation, // "TChkFrm"
+    Athan, // "THasab"
+    Dua, // "TDoaFrm"
+    Timetable, // "TForm4"
+    Options, // "TForm6"
+    CityMap, // "TCityMap"
+    CannotShutDown, // "TForm10"
+    Muezzin, // "TForm1"
+    Update, // "TFrm_Update_Win"
 };
 
 /// The window class name of a kind ("THasab" for Athan, ...).

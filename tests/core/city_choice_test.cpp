@@ -1,12 +1,8 @@
 // The city map's logic over a real store and settings file: which city a saved name marks,
 // the saved name cut to 12 characters, and what confirming a city changes in the program.
 #include "core/calendar/clock_display.h"
-#include "core/program/program.h"
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
 #include "core/timetable/city_choice.h"
-#include "store_test_support.h"
-#include "support/fake_clock.h"
+#include "program_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -30,23 +26,15 @@ TEST(CityMarkedBy, EveryCatalogueNameAndTheVariantOfBenghazi)
 // A Tuesday morning in March, between Fajr and Dhuhr.
 const DateTime kMorning = DateTime::fromCivil({2026, 3, 10, 9, 15, 0, 0});
 
-class CityChoiceTest : public ::testing::Test {
+class CityChoiceTest : public ::testing::Test, protected ProgramFakes {
 protected:
-    void store(const SettingKey &key, const std::string &text)
+    CityChoiceTest()
+        : ProgramFakes(kMorning)
     {
-        std::filesystem::create_directories(folders.userDir);
-        SettingsStore(settingsFilePath(folders.userDir)).WriteString(key, text);
-    }
-    std::string stored(const SettingKey &key) const
-    {
-        return SettingsStore(settingsFilePath(folders.userDir))
-            .ReadString(key.section, key.key, "<missing>");
     }
     std::unique_ptr<Program> start()
     {
-        auto program = std::make_unique<Program>(ProgramPorts {clock, athanPlayer, secondaryPlayer,
-                                                     tray, folders.windows, power, shell, view},
-            ProgramPaths {folders.programDir, folders.userDir});
+        auto program = makeProgram();
         program->RunShowSequence();
         return program;
     }
@@ -61,14 +49,6 @@ protected:
         reader.SelectCity(city);
         return reader.LoadDayRow(kMorning);
     }
-
-    StoreFolders folders;
-    FakeClock clock {kMorning};
-    FakeAudioPlayer athanPlayer, secondaryPlayer;
-    FakeTray tray;
-    FakePower power;
-    FakeShell shell;
-    FakeMainView view;
 };
 
 TEST_F(CityChoiceTest, SavedNameIsCutToTwelveCharactersAndMissingIsEmpty)

@@ -1,38 +1,23 @@
-#include "core/program/program.h"
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
-#include "store_test_support.h"
-#include "support/fake_clock.h"
+#include "program_fakes.h"
 
 #include <gtest/gtest.h>
 
 namespace zelvan::test {
 namespace {
 
-class ProgramDuaTest : public ::testing::Test {
+class ProgramDuaTest : public ::testing::Test, protected ProgramFakes {
 protected:
     ProgramDuaTest()
+        : ProgramFakes(DateTime::fromCivil({2026, 3, 10, 9, 0, 0, 0}))
     {
         for (const char *sound : {"Bird.mp3", "Water.mp3"})
             std::filesystem::copy_file(
                 std::filesystem::path(ZELVAN_PROGRAM_DIR) / sound, folders.programDir / sound);
         std::filesystem::create_directories(folders.userDir);
     }
-    void storeNumber(const std::string &text)
-    {
-        SettingsStore(settingsFilePath(folders.userDir)).WriteString(keys::PrayNumber, text);
-    }
+    void storeNumber(const std::string &text) { store(keys::PrayNumber, text); }
 
-    StoreFolders folders;
-    FakeClock clock {DateTime::fromCivil({2026, 3, 10, 9, 0, 0, 0})};
-    FakeAudioPlayer athanPlayer, secondaryPlayer;
-    FakeTray tray;
-    FakePower power;
-    FakeShell shell;
-    FakeMainView view;
-    Program program {ProgramPorts {clock, athanPlayer, secondaryPlayer, tray, folders.windows,
-                         power, shell, view},
-        ProgramPaths {folders.programDir, folders.userDir}};
+    Program program {ports(), paths()};
 };
 
 TEST_F(ProgramDuaTest, MorningEntriesComeWithBirdsAndTheOthersWithWater)

@@ -2,11 +2,7 @@
 // button choose it alike, the confirm button switches the program while Escape and closing
 // change nothing, the names stay readable, every button stands on Libya in the picture, and
 // the two commands open it with and without the store.
-#include "core/program/program.h"
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
-#include "core/store_test_support.h"
-#include "support/fake_clock.h"
+#include "core/program_fakes.h"
 #include "ui/city_map_window.h"
 #include "ui/exit_confirmation.h"
 #include "ui/main_window.h"
@@ -45,25 +41,14 @@ QString qt(std::string_view text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-class CityMapTest : public ::testing::Test {
+class CityMapTest : public ::testing::Test, protected ProgramFakes {
 protected:
     CityMapTest()
+        : ProgramFakes(DateTime::fromCivil({2026, 3, 10, 9, 15, 0, 0}))
     {
         store(keys::CityName, "طرابلس");
-        program = std::make_unique<Program>(ProgramPorts {clock, athanPlayer, secondaryPlayer,
-                                                fakeTray, folders.windows, power, shell, view},
-            ProgramPaths {folders.programDir, folders.userDir});
+        program = makeProgram();
         program->RunShowSequence();
-    }
-    void store(const SettingKey &key, const std::string &text)
-    {
-        std::filesystem::create_directories(folders.userDir);
-        SettingsStore(settingsFilePath(folders.userDir)).WriteString(key, text);
-    }
-    std::string stored(const SettingKey &key) const
-    {
-        return SettingsStore(settingsFilePath(folders.userDir))
-            .ReadString(key.section, key.key, "<missing>");
     }
     std::unique_ptr<CityMapWindow> openMap()
     {
@@ -73,13 +58,6 @@ protected:
         return map;
     }
 
-    StoreFolders folders;
-    FakeClock clock {DateTime::fromCivil({2026, 3, 10, 9, 15, 0, 0})};
-    FakeAudioPlayer athanPlayer, secondaryPlayer;
-    FakeTray fakeTray;
-    FakePower power;
-    FakeShell shell;
-    FakeMainView view;
     std::unique_ptr<Program> program;
 };
 

@@ -3,11 +3,7 @@
 // sending it out of sight, copying and printing, and that every text of the corpus fits.
 #include "ui/dua_window.h"
 
-#include "core/program/program.h"
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
-#include "core/store_test_support.h"
-#include "support/fake_clock.h"
+#include "core/program_fakes.h"
 #include "ui/qt_windows.h"
 #include "ui/shape_button.h"
 
@@ -29,9 +25,10 @@ const QString kQuranTitle = QStringLiteral("الدعـاء من القـرآن")
 const QString kMorningTitle = QStringLiteral("أذكار الصباح و المساء");
 const QString kSunnahTitle = QStringLiteral("أذكار من السـنة");
 
-class DuaWindowTest : public ::testing::Test {
+class DuaWindowTest : public ::testing::Test, protected ProgramFakes {
 protected:
     DuaWindowTest()
+        : ProgramFakes(DateTime::fromCivil({2026, 3, 10, 9, 0, 0, 0}))
     {
         for (const char *sound : {"Bird.mp3", "Water.mp3"})
             std::filesystem::copy_file(
@@ -40,15 +37,8 @@ protected:
     }
     ~DuaWindowTest() override { delete m_window; }
 
-    void storeNumber(const std::string &text)
-    {
-        SettingsStore(settingsFilePath(folders.userDir)).WriteString(keys::PrayNumber, text);
-    }
-    std::string storedNumber() const
-    {
-        return SettingsStore(settingsFilePath(folders.userDir))
-            .ReadString(keys::PrayNumber.section, keys::PrayNumber.key, "<missing>");
-    }
+    void storeNumber(const std::string &text) { store(keys::PrayNumber, text); }
+    std::string storedNumber() const { return stored(keys::PrayNumber); }
     ui::DuaWindow *open(const std::string &number)
     {
         storeNumber(number);
@@ -63,16 +53,7 @@ protected:
     }
     static QRect screen() { return QGuiApplication::primaryScreen()->geometry(); }
 
-    StoreFolders folders;
-    FakeClock clock {DateTime::fromCivil({2026, 3, 10, 9, 0, 0, 0})};
-    FakeAudioPlayer athanPlayer, secondaryPlayer;
-    FakeTray tray;
-    FakePower power;
-    FakeShell shell;
-    FakeMainView view;
-    Program program {ProgramPorts {clock, athanPlayer, secondaryPlayer, tray, folders.windows,
-                         power, shell, view},
-        ProgramPaths {folders.programDir, folders.userDir}};
+    Program program {ports(), paths()};
     ui::DuaWindow *m_window = nullptr;
 };
 
