@@ -15,19 +15,24 @@
 namespace zelvan::test {
 
 struct ProgramFakes {
-    explicit ProgramFakes(DateTime now)
+    explicit ProgramFakes(DateTime now = DateTime::fromDate(2026, 1, 1))
         : clock(now)
     {
     }
 
-    ProgramPorts ports(Tray &trayPort)
+    /// The ports, with the fake windows or real ones.
+    ProgramPorts ports(Windows &windowsPort)
     {
-        return {clock, athanPlayer, secondaryPlayer, trayPort, folders.windows, power, shell, view};
+        return {clock, athanPlayer, secondaryPlayer, tray, windowsPort, power, shell, view};
     }
-    ProgramPorts ports() { return ports(tray); }
+    ProgramPorts ports() { return ports(folders.windows); }
     ProgramPaths paths() const { return {folders.programDir, folders.userDir}; }
     /// A program over these fakes; its show sequence has not run.
-    std::unique_ptr<Program> makeProgram() { return std::make_unique<Program>(ports(), paths()); }
+    std::unique_ptr<Program> makeProgram() { return makeProgram(folders.windows); }
+    std::unique_ptr<Program> makeProgram(Windows &windowsPort)
+    {
+        return std::make_unique<Program>(ports(windowsPort), paths());
+    }
 
     void store(const SettingKey &key, const std::string &text)
     {

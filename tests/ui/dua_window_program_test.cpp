@@ -1,11 +1,7 @@
 // The real program object with the real window lookup and the du'a window factory, driven one
 // wall-clock second at a time: a du'a every `Duration` seconds, at the top or the bottom of
 // the screen, taken down after its stay.
-#include "core/program/program.h"
-#include "core/settings/settings_keys.h"
-#include "core/settings/settings_store.h"
-#include "core/store_test_support.h"
-#include "support/fake_clock.h"
+#include "core/program_fakes.h"
 #include "ui/dua_window.h"
 #include "ui/qt_windows.h"
 
@@ -17,18 +13,14 @@
 namespace zelvan::test {
 namespace {
 
-class DuaWindowProgramTest : public ::testing::Test {
+class DuaWindowProgramTest : public ::testing::Test, protected ProgramFakes {
 protected:
     void start(const std::string &verticalPlace)
     {
-        std::filesystem::create_directories(folders.userDir);
-        SettingsStore settings(settingsFilePath(folders.userDir));
-        settings.WriteString(keys::PrayDuration, "15");
-        settings.WriteString(keys::PrayVPos, verticalPlace);
+        store(keys::PrayDuration, "15");
+        store(keys::PrayVPos, verticalPlace);
         clock.set(2026, 3, 10, 9, 0, 0);
-        program = std::make_unique<Program>(
-            ProgramPorts {clock, athanPlayer, secondaryPlayer, tray, windows, power, shell, view},
-            ProgramPaths {folders.programDir, folders.userDir});
+        program = makeProgram(windows);
         windows.setDuaWindowFactory([this] { return new ui::DuaWindow(*program); });
         program->RunShowSequence();
     }
@@ -45,13 +37,6 @@ protected:
     }
     void TearDown() override { windows.takeDown(WindowKind::Dua); }
 
-    StoreFolders folders;
-    FakeClock clock;
-    FakeAudioPlayer athanPlayer, secondaryPlayer;
-    FakeTray tray;
-    FakePower power;
-    FakeShell shell;
-    FakeMainView view;
     ui::QtWindows windows {shell};
     std::unique_ptr<Program> program;
 };

@@ -6,10 +6,8 @@
 #include "core/calendar/clock_display.h"
 #include "core/calendar/hijri.h"
 #include "core/calendar/summer_time.h"
-#include "core/program/program.h"
+#include "core/program_fakes.h"
 #include "core/settings/settings_store.h"
-#include "core/store_test_support.h"
-#include "support/fake_clock.h"
 #include "ui/click_area.h"
 
 #include <QApplication>
@@ -28,14 +26,12 @@
 namespace zelvan::test {
 namespace {
 
-class OptionsDialogTest : public ::testing::Test {
+class OptionsDialogTest : public ::testing::Test, protected ProgramFakes {
 protected:
     OptionsDialogTest()
     {
         clock.set(today + DateTime::fromTime(9, 15, 2).value());
-        program = std::make_unique<Program>(ProgramPorts {clock, athanPlayer, secondaryPlayer, tray,
-                                                folders.windows, power, shell, view},
-            ProgramPaths {folders.programDir, folders.userDir});
+        program = makeProgram();
         program->RunShowSequence();
     }
 
@@ -63,14 +59,6 @@ protected:
     }
     static bool blue(const QWidget *w) { return colour(w) == QColor(57, 128, 244); }
     static bool grey(const QWidget *w) { return colour(w) == QColor(229, 229, 229); }
-    void store(const SettingKey &key, const std::string &text) const
-    {
-        SettingsStore(program->settingsFile()).WriteString(key, text);
-    }
-    std::string stored(const SettingKey &key) const
-    {
-        return SettingsStore(program->settingsFile()).ReadString(key.section, key.key, "<missing>");
-    }
     void choose(const char *list, int item) const
     {
         auto *box = child<QComboBox>(list);
@@ -94,13 +82,6 @@ protected:
     }
 
     const DateTime today = DateTime::fromDate(2026, 3, 10); // a Tuesday, before 14 March
-    StoreFolders folders;
-    FakeClock clock;
-    FakeAudioPlayer athanPlayer, secondaryPlayer;
-    FakeTray tray;
-    FakePower power;
-    FakeShell shell;
-    FakeMainView view;
     std::unique_ptr<Program> program;
     std::unique_ptr<ui::OptionsDialog> dialog;
 };
