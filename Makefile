@@ -25,12 +25,14 @@ test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 # The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in their own folder.
+# Warnings are not errors here: the instrumentation makes GCC's flow analysis report false
+# "may be used uninitialized" in the standard library; the ordinary build checks warnings.
 ASAN_BUILD ?= build-asan
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 ASAN_ENV := ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-asan: deps
-	@cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DZELVAN_WERROR=$(WERROR) \
+	@cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DZELVAN_WERROR=OFF \
 	  -DZELVAN_BUILD_BENCH=OFF "-DCMAKE_C_FLAGS=$(SANITIZE)" "-DCMAKE_CXX_FLAGS=$(SANITIZE)" \
 	  "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" >/dev/null
 	@$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
