@@ -5,7 +5,7 @@ GENERATOR ?= Ninja
 WERROR ?= $(if $(CI),ON,OFF)
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench format clean package
+.PHONY: all deps configure build run test test-asan fuzz bench format clean package
 
 all: build
 
@@ -23,6 +23,35 @@ run: build
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The tests built with AddressSanitizer and UndefinedBehaviorSanitizer, in their own folder.
+# Warnings are not errors here: the instrumentation makes GCC's flow analysis report false
+# "may be used uninitialized" in the standard library; the ordinary build checks warnings.
+ASAN_BUILD ?= build-asan
+SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+ASAN_ENV := ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+test-asan: deps
+	@cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DZELVAN_WERROR=OFF \
+	  -DZELVAN_BUILD_BENCH=OFF "-DCMAKE_C_FLAGS=$(SANITIZE)" "-DCMAKE_CXX_FLAGS=$(SANITIZE)" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" >/dev/null
+	@$(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	@cd $(ASAN_BUILD) && $(ASAN_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Each fuzz target run for FUZZ_SECONDS under libFuzzer (clang), in its own folder. New
+# inputs go to $(FUZZ_BUILD)/corpus, crashes to $(FUZZ_BUILD)/crashes; a crash worth keeping
+# is copied into fuzz/corpus/NAME, where `make test` replays it.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+fuzz:
+	@bash scripts/install-deps.sh --fuzz
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G $(GENERATOR) -DZELVAN_FUZZ=ON \
+	  -DZELVAN_BUILD_TESTS=OFF -DZELVAN_BUILD_BENCH=OFF \
+	  "-DCMAKE_C_FLAGS=$(SANITIZE) -fsanitize=fuzzer-no-link" \
+	  "-DCMAKE_CXX_FLAGS=$(SANITIZE) -fsanitize=fuzzer-no-link" \
+	  "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" >/dev/null
+	@$(ASAN_ENV) cmake --build $(FUZZ_BUILD) -j $(JOBS) --target zelvan_fuzz_targets
+	@$(ASAN_ENV) bash scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 # A Debian package (build/zelvan_VERSION_ARCH.deb) of the installed program.
 package: build

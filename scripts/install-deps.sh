@@ -8,15 +8,18 @@
 #                                     (tools/sounds/make-sounds.sh); never needed to build
 #   scripts/install-deps.sh --package also what `make package` and scripts/check-package.sh
 #                                     need: the package tools, validators and mmdebstrap
+#   scripts/install-deps.sh --fuzz    also clang with libFuzzer, for `make fuzz`
 set -euo pipefail
 
 with_tools=0
 with_package=0
+with_fuzz=0
 for arg in "$@"; do
   case "$arg" in
     --tools) with_tools=1 ;;
     --package) with_package=1 ;;
-    *) echo "usage: $0 [--tools] [--package]" >&2; exit 2 ;;
+    --fuzz) with_fuzz=1 ;;
+    *) echo "usage: $0 [--tools] [--package] [--fuzz]" >&2; exit 2 ;;
   esac
 done
 
@@ -42,6 +45,10 @@ if [ "$with_tools" -eq 1 ]; then
 fi
 if [ "$with_package" -eq 1 ]; then
   packages+=(dpkg-dev desktop-file-utils appstream lintian mmdebstrap)
+fi
+
+if [ "$with_fuzz" -eq 1 ]; then
+  packages+=(clang libclang-rt-dev)
 fi
 
 missing=()

@@ -15,7 +15,7 @@ namespace zelvan::platform {
 /// The update documents over Qt Network, under a base address ("https://host/folder").
 ///
 /// A fetch is a GET that ends after `timeLimitMs` or as soon as more than `maxBytes` have
-/// come, both as failures; the answer is parsed with QXmlStreamReader. The connection test
+/// come, both as failures; the answer is parsed by parseUpdateDocument. The connection test
 /// asks Qt's network information for reachability; where the system cannot tell, it says
 /// connected and the fetch's own failure decides.
 class QtUpdateSource final : public QObject, public UpdateSource {
@@ -32,10 +32,6 @@ public:
 
     bool connected() override;
     void fetch(const std::string &documentPath, FetchHandler done) override;
-
-    /// The direct children of a document's root element with their texts; nothing when the
-    /// document is not well-formed XML.
-    static FetchResult parseDocument(const QByteArray &document);
 
     /// The address of a document under the base address.
     QUrl documentUrl(const std::string &documentPath) const;

@@ -10,10 +10,14 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace zelvan::test {
 namespace {
@@ -274,6 +278,77 @@ TEST_F(ProgramTest, StaleTemporaryFilesAreRemovedAtStartUp)
     for (const std::string &name : kept)
         EXPECT_TRUE(std::filesystem::exists(file(name))) << name;
     EXPECT_EQ(view.city, "سرت");
+}
+
+// A settings write killed at each of its steps leaves the file whole, old or new, and the
+// next start leaves no temporary file behind. The write runs in a child process that kills
+// itself at the step.
+TEST_F(ProgramTest, ASettingsWriteKilledAtAnyStepLeavesTheFileWholeAndNoTemporaryFile)
+{
+    enum class Step { BeforeTheWrite, TemporaryEmpty, TemporaryHalf, TemporaryWhole, AfterRename };
+    struct Case {
+        const char *what;
+        Step step;
+        const char *city; // the city the file names afterwards
+        bool temporaryLeft;
+    };
+    const Case cases[] = {
+        {"before the temporary file", Step::BeforeTheWrite, "سرت", false},
+        {"temporary file created, nothing in it", Step::TemporaryEmpty, "سرت", true},
+        {"halfway through the temporary file", Step::TemporaryHalf, "سرت", true},
+        {"temporary file whole, before the rename", Step::TemporaryWhole, "سرت", true},
+        {"after the rename", Step::AfterRename, "طرابلس", false},
+    };
+    const auto temporaries = [this] {
+        std::vector<std::string> found;
+        for (const auto &entry : std::filesystem::directory_iterator(folders.userDir))
+            if (entry.path().filename().string().rfind("Qor_File.ini.tmp-", 0) == 0)
+                found.push_back(entry.path().filename().string());
+        return found;
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        store(keys::CityName, "سرت");
+        const std::filesystem::path file = settingsFilePath(folders.userDir);
+        const std::string before = readBytes(file);
+
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            const auto killHere = [] { ::kill(::getpid(), SIGKILL); };
+            const Step step = c.step;
+            SettingsStore writer(file, [&](int fd, const void *data, std::size_t size) {
+                if (step == Step::TemporaryEmpty)
+                    killHere();
+                if (step == Step::TemporaryHalf) {
+                    [[maybe_unused]] const ssize_t half = ::write(fd, data, size / 2);
+                    killHere();
+                }
+                const ssize_t written = ::write(fd, data, size);
+                if (step == Step::TemporaryWhole)
+                    killHere();
+                return written;
+            });
+            if (step == Step::BeforeTheWrite)
+                killHere();
+            writer.WriteString(keys::CityName, "طرابلس");
+            killHere();
+            ::_exit(0); // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+        EXPECT_EQ(temporaries().size(), c.temporaryLeft ? 1U : 0U);
+        if (c.step != Step::AfterRename) {
+            EXPECT_TRUE(readBytes(file) == before);
+        }
+        EXPECT_EQ(stored(keys::CityName), c.city);
+
+        makeProgram()->RunShowSequence();
+        EXPECT_TRUE(temporaries().empty());
+        EXPECT_EQ(view.city, c.city);
+    }
 }
 
 TEST_F(ProgramTest, StoreDialogRunsWithTheStoreOpenAndClosesItAfter)

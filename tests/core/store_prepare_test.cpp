@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace zelvan::test {
 namespace {
@@ -147,6 +148,11 @@ TEST(PrepareStore, DamagedWorkingCopyOfTheRightSizeIsRecovered)
                 writeBytes(file, packaged);
                 alter(file, "ALTER TABLE Tripoli RENAME TO Tripolx");
             }},
+        {"a city table missing",
+            [&](const std::filesystem::path &file) {
+                writeBytes(file, packaged);
+                alter(file, "DROP TABLE Mosrata");
+            }},
         {"a day's row deleted",
             [&](const std::filesystem::path &file) {
                 writeBytes(file, packaged);
@@ -164,6 +170,24 @@ TEST(PrepareStore, DamagedWorkingCopyOfTheRightSizeIsRecovered)
         EXPECT_TRUE(readBytes(f.working()) == packaged) << d.what;
         EXPECT_EQ(store->dayRow(march7()).Dsrch, "07/03") << d.what;
     }
+}
+
+// A working copy the user cannot read (its permissions changed by hand) is replaced from the
+// packaged database like any other damaged copy.
+TEST(PrepareStore, UnreadableWorkingCopyIsRecovered)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not bind the superuser";
+    StoreFolders f;
+    std::filesystem::create_directories(f.userDir);
+    std::filesystem::copy_file(f.packaged(), f.working());
+    std::filesystem::permissions(f.working(), std::filesystem::perms::none);
+    auto store = f.makeStore();
+    store->PrepareStore();
+    EXPECT_TRUE(f.windows.notices.empty());
+    EXPECT_TRUE(f.windows.errorReports.empty());
+    EXPECT_TRUE(readBytes(f.working()) == readBytes(f.packaged()));
+    EXPECT_EQ(store->dayRow(march7()).Dsrch, "07/03");
 }
 
 TEST(PrepareStore, MissingDayRowFoundWhileRunningIsMendedFromThePackagedDatabase)

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <unistd.h>
 
 namespace zelvan::test {
 namespace {
@@ -53,21 +55,54 @@ TEST(StoreForReading, PrefersTheWorkingCopy)
 
 TEST(StoreForReading, ADamagedWorkingCopyIsLeftAloneAndThePackagedFileRead)
 {
-    StoreFolders f;
-    std::filesystem::create_directories(f.userDir);
-    const std::string packaged = readBytes(f.packaged());
-    const std::string damaged = packaged.substr(0, packaged.size() / 3);
-    writeBytes(f.working(), damaged);
+    struct Damage {
+        const char *what;
+        std::function<void(const std::filesystem::path &working, const std::string &packaged)>
+            apply;
+        bool needsOrdinaryUser = false;
+    };
+    const Damage damages[] = {
+        {"cut short",
+            [](const std::filesystem::path &working, const std::string &packaged) {
+                writeBytes(working, packaged.substr(0, packaged.size() / 3));
+            }},
+        {"the city's table missing",
+            [](const std::filesystem::path &working, const std::string &packaged) {
+                writeBytes(working, packaged);
+                alter(working, "DROP TABLE Benghazi");
+            }},
+        {"unreadable",
+            [](const std::filesystem::path &working, const std::string &packaged) {
+                writeBytes(working, packaged);
+                std::filesystem::permissions(working, std::filesystem::perms::none);
+            },
+            true},
+    };
+    for (const Damage &d : damages) {
+        SCOPED_TRACE(d.what);
+        if (d.needsOrdinaryUser && geteuid() == 0)
+            continue; // file permissions do not bind the superuser
+        StoreFolders f;
+        std::filesystem::create_directories(f.userDir);
+        d.apply(f.working(), readBytes(f.packaged()));
+        const auto before = std::filesystem::status(f.working()).permissions();
+        std::filesystem::permissions(
+            f.working(), std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+        const std::string damaged = readBytes(f.working());
+        std::filesystem::permissions(f.working(), before);
 
-    auto store = f.makeStore();
-    store->OpenForReading();
-    EXPECT_EQ(store->readPath(), f.packaged());
-    EXPECT_NO_THROW(store->LoadDayRow(march7()));
-    store->CloseStore();
-    EXPECT_TRUE(readBytes(f.working()) == damaged);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.userDir),
-                  std::filesystem::directory_iterator()),
-        1);
+        auto store = f.makeStore();
+        store->OpenForReading();
+        EXPECT_EQ(store->readPath(), f.packaged());
+        EXPECT_NO_THROW(store->LoadDayRow(march7()));
+        store->CloseStore();
+        std::filesystem::permissions(
+            f.working(), std::filesystem::perms::owner_read, std::filesystem::perm_options::add);
+        EXPECT_TRUE(readBytes(f.working()) == damaged);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(f.userDir),
+                      std::filesystem::directory_iterator()),
+            1);
+    }
 }
 
 TEST(StoreForReading, NoReadableDatabaseIsAnError)
