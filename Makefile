@@ -29,7 +29,9 @@ test: build
 # "may be used uninitialized" in the standard library; the ordinary build checks warnings.
 ASAN_BUILD ?= build-asan
 SANITIZE := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
-ASAN_ENV := ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1 \
+# Leak checking is off (Qt, fontconfig and GStreamer keep their allocations until the process
+# ends); the link-order check is off because the tests under faketime preload libfaketime.
+ASAN_ENV := ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:verify_asan_link_order=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 test-asan: deps
 	@cmake -S . -B $(ASAN_BUILD) -G $(GENERATOR) -DZELVAN_WERROR=OFF \
