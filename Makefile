@@ -60,10 +60,13 @@ package: build
 	@bash scripts/install-deps.sh --package
 	@cmake --build $(BUILD) --target package
 
+# FOOTPRINT takes the options of scripts/footprint.sh, e.g. FOOTPRINT='--runs 5 --late 30'.
 bench: build
 	@set -e; for b in $(BUILD)/bench/bench_*; do \
 	  [ -x "$$b" ] || continue; echo "== $$(basename $$b)"; "$$b"; \
 	done
+	@echo "== footprint (the whole program against the bare windows)"
+	@bash scripts/footprint.sh --build $(BUILD) $(FOOTPRINT)
 
 format:
 	@find src tests tools bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -181,7 +181,8 @@ double median(std::vector<double> values)
     if (values.empty())
         return 0;
     std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 } // namespace
@@ -198,17 +199,20 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
+    // Every start of every repetition counts once; the summary says how many there were.
     const auto &bare = g_runs["--bare-window"];
     const auto &program = g_runs["--program"];
     const double bareMs = median(bare.first) * 1000, programMs = median(program.first) * 1000;
     const double bareMiB = median(bare.second), programMiB = median(program.second);
     if (bareMs > 0 && bareMiB > 0) {
-        std::printf("start to first paint, medians of %d: program %.0f ms, bare window %.0f ms, "
-                    "ratio %.2f\n",
-            kRuns, programMs, bareMs, programMs / bareMs);
-        std::printf("peak memory, medians of %d: program %.1f MiB, bare window %.1f MiB, ratio "
-                    "%.2f\n",
-            kRuns, programMiB, bareMiB, programMiB / bareMiB);
+        std::printf("start to first paint, medians of %zu and %zu starts: program %.0f ms, bare "
+                    "window %.0f ms, ratio %.2f\n",
+            program.first.size(), bare.first.size(), programMs, bareMs, programMs / bareMs);
+        std::printf("peak memory, medians of the same starts: program %.1f MiB, bare window %.1f "
+                    "MiB, ratio %.2f\n",
+            programMiB, bareMiB, programMiB / bareMiB);
+        std::printf("(in-process with a fake tray; scripts/footprint.sh measures the program as "
+                    "a user starts it)\n");
     }
     return 0;
 }
