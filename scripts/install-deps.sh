@@ -34,7 +34,7 @@ packages=(
   # fonts
   fonts-noto-core fonts-hosny-amiri
   # tests and benchmarks
-  googletest libgtest-dev libgmock-dev libbenchmark-dev
+  googletest libgtest-dev libgmock-dev libbenchmark-dev libx11-dev
   dbus xvfb xauth x11-utils xdotool imagemagick poppler-utils faketime trayer
   pulseaudio pulseaudio-utils sox
   # the screen-reader test: the AT-SPI bus and its Python client
