@@ -1,7 +1,5 @@
-#include "core/program/program.h"
 #include "core/settings/settings_store.h"
-#include "store_test_support.h"
-#include "support/fake_clock.h"
+#include "program_fakes.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +7,12 @@ namespace zelvan::test {
 namespace {
 
 // The program driven by its one-second timer, one tick per wall-clock second.
-class ProgramClock : public ::testing::Test {
+class ProgramClock : public ::testing::Test, protected ProgramFakes {
 protected:
     void start(DateTime at)
     {
         clock.set(at);
-        program = std::make_unique<Program>(ProgramPorts {clock, athanPlayer, secondaryPlayer, tray,
-                                                folders.windows, power, shell, view},
-            ProgramPaths {folders.programDir, folders.userDir});
+        program = makeProgram();
         program->RunShowSequence();
     }
     void tickSeconds(int count)
@@ -27,13 +23,6 @@ protected:
         }
     }
 
-    StoreFolders folders;
-    FakeClock clock;
-    FakeAudioPlayer athanPlayer, secondaryPlayer;
-    FakeTray tray;
-    FakePower power;
-    FakeShell shell;
-    FakeMainView view;
     std::unique_ptr<Program> program;
 };
 

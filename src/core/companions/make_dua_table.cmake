@@ -62,13 +62,5 @@ const DuaEntry kDuaCorpus[kDuaCount] = {
 ${rows}};
 } // namespace zelvan
 ")
-if(EXISTS "${OUT}")
-  file(READ "${OUT}" old)
-else()
-  set(old "")
-endif()
-if(NOT old STREQUAL text)
-  file(WRITE "${OUT}" "${text}")
-else()
-  file(TOUCH_NOCREATE "${OUT}")
-endif()
+include("${CMAKE_CURRENT_LIST_DIR}/../../../tools/write_if_changed.cmake")
+write_if_changed("${OUT}" "${text}")
