@@ -4,15 +4,18 @@
 #   bare    a bare Qt window with a tray icon and a media player (bench/bare/bare_window)
 #   arabic  the same with one label of Arabic text (fonts and shaping loaded)
 #   first   the program started from a fresh per-user folder
-#   second  the program started again from the folder the first start left
+#   second  the program started again from a folder a first start left (the previous round's)
 # For each start: the milliseconds from the start to the main window mapped; the resident
-# memory (RSS) at EARLY seconds after the start; then the window is hidden in the tray (a click
-# on "خروج", or in the bare window) and, from SETTLE seconds later until LATE seconds after the
-# start, the wake-ups per second (voluntary context switches of every thread, sampled from
+# memory (RSS) at EARLY seconds after the start; then, the window hidden in the tray (the
+# program goes there by itself about six seconds after its start, and the bare windows are
+# told to do the same), from SETTLE seconds later until LATE seconds after the start, the
+# wake-ups per second (voluntary context switches of every thread, sampled from
 # /proc/PID/task every few seconds, so a thread that ends keeps the counts it had) and the
-# processor share; and the RSS at LATE seconds, hidden. The subjects take turns in every
-# round, so a busy spell of a shared machine falls on all of them. Medians and the program's
-# ratios against both floors are printed at the end.
+# processor share; and the RSS at LATE seconds, hidden. In every round the subjects start one
+# at a time, in turn, each once the one before has mapped its window, and then sit hidden
+# side by side, so a busy spell of a shared machine falls on all of them and a round takes
+# little more than LATE seconds. Medians and the program's ratios against both floors are
+# printed at the end.
 #
 #   scripts/footprint.sh [--build DIR] [--runs N] [--early S] [--late S] [--display N]
 #
@@ -32,6 +35,10 @@ while [ $# -gt 0 ]; do
 done
 settle=5
 sample_every=3
+# Seconds between one subject's window mapped and the next subject's start.
+start_gap=2
+# When the bare windows hide themselves, about when the program goes to the tray.
+hide_after_ms=6000
 [ "$late" -ge $((early + settle + sample_every)) ] || { echo "--late must be at least --early + $((settle + sample_every))"; exit 2; }
 
 build=$(realpath "$build")
@@ -48,9 +55,9 @@ done
 work=$(mktemp -d)
 mkdir -m 700 "$work/runtime"
 pids=()
-subject_pid=""
 cleanup() {
-  [ -n "$subject_pid" ] && kill "$subject_pid" 2>/dev/null || true
+  local f
+  for f in "$work"/pid-*; do [ -e "$f" ] && kill "$(cat "$f")" 2>/dev/null; done
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
@@ -101,24 +108,26 @@ visible_window() { # PID ROLE
   return 0
 }
 
-# measure NAME ROLE DIRECTORY COMMAND...: one start, one line in $work/results.
+# measure NAME ROLE DIRECTORY COMMAND...: one start, one line in $work/results. Run in the
+# background: it touches $work/mapped-NAME once the start is over (mapped or failed), so that
+# the next subject starts only then.
 measure() {
   local name=$1 role=$2 dir=$3
   shift 3
-  local started line pid mapped_ms rss_early rss_late window ticks0 ticks1 t0 t1 hidden
+  local started line pid mapped_ms rss_early rss_late ticks0 ticks1 t0 t1 hidden
   started=$(now)
   line=$(cd "$dir" && timeout 60 "$map_wait" "$role" "$@" 2>/dev/null) || {
     echo "  $name: no window with role $role was mapped"
+    touch "$work/mapped-$name"
     return 0
   }
   read -r pid mapped_ms <<<"$line"
-  subject_pid=$pid
+  echo "$pid" >"$work/pid-$name"
+  touch "$work/mapped-$name"
   sleep_until "$(awk -v s="$started" -v e="$early" 'BEGIN { printf "%.3f", s + e }')"
   rss_early=$(rss_kib "$pid")
-
-  window=$(visible_window "$pid" "$role")
-  # "خروج" on the program's main window; anywhere in the bare window.
-  [ -n "$window" ] && { xdotool mousemove --window "$window" 576 444 click 1 || echo "  $name: the click did not reach the window"; }
+  # The program goes to the tray by itself a few seconds after its start, and the bare
+  # windows are told to do the same (--hide-after).
   sleep "$settle"
   hidden=yes
   [ -n "$(visible_window "$pid" "$role")" ] && hidden=no
@@ -145,7 +154,6 @@ measure() {
   kill "$pid" 2>/dev/null || true
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -9 "$pid" 2>/dev/null || true
-  subject_pid=""
 
   local hz
   hz=$(getconf CLK_TCK)
@@ -157,17 +165,49 @@ measure() {
     }' | tee -a "$work/results" | sed 's/^/  /'
 }
 
+# start NAME ROLE DIRECTORY COMMAND...: starts measure in the background and waits until its
+# window is mapped, then a little longer, so that only one start runs at a time.
+start() {
+  local name=$1
+  rm -f "$work/mapped-$name" "$work/pid-$name"
+  measure "$@" &
+  round_jobs+=($!)
+  for _ in $(seq 700); do [ -e "$work/mapped-$name" ] && break; sleep 0.1; done
+  sleep "$start_gap"
+}
+
+# A program start whose per-user folder the next round's "second" start begins from, made by a
+# start that was ended like the measured ones.
+prepare_second_folder() { # FOLDER
+  mkdir -p "$1"
+  (cd "$program_dir" && XDG_DATA_HOME=$1 XDG_CONFIG_HOME=$1/config timeout 60 "$map_wait" TMnFrm ./zelvan 2>/dev/null) >"$work/prepare" || true
+  local pid
+  pid=$(cut -d' ' -f1 "$work/prepare")
+  sleep 8
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  sleep 1
+}
+
 echo "machine: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo), load $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "runs: $runs; RSS at ${early} s and ${late} s; hidden from $((early + settle)) s"
 echo "  subject map_ms rss_early_MiB rss_late_MiB wakeups_per_s cpu_percent hidden"
+prepare_second_folder "$work/user-0"
 for round in $(seq "$runs"); do
   echo "round $round"
   fresh=$work/user-$round
+  previous=$work/user-$((round - 1))
   mkdir -p "$fresh"
-  measure bare bareWindow "$build/bench/bare" "$bare"
-  measure arabic bareWindow "$build/bench/bare" "$bare" --arabic
-  XDG_DATA_HOME=$fresh XDG_CONFIG_HOME=$fresh/config measure first TMnFrm "$program_dir" ./zelvan
-  XDG_DATA_HOME=$fresh XDG_CONFIG_HOME=$fresh/config measure second TMnFrm "$program_dir" ./zelvan
+  cp -a "$previous" "$work/second-$round"
+  round_jobs=()
+  # Each start runs alone; the subjects then sit hidden side by side until LATE, each
+  # measured by its own clock.
+  start bare bareWindow "$build/bench/bare" "$bare" --hide-after "$hide_after_ms"
+  start arabic bareWindow "$build/bench/bare" "$bare" --arabic --hide-after "$hide_after_ms"
+  XDG_DATA_HOME=$fresh XDG_CONFIG_HOME=$fresh/config start first TMnFrm "$program_dir" ./zelvan
+  XDG_DATA_HOME=$work/second-$round XDG_CONFIG_HOME=$work/second-$round/config \
+    start second TMnFrm "$program_dir" ./zelvan
+  wait "${round_jobs[@]}"
+  rm -rf "$work/second-$round"
 done
 
 echo

@@ -3,15 +3,19 @@
 // as the program builds them. With --arabic it also holds one label of Arabic text, so that
 // the fonts and the text shaping are loaded as in the program.
 //
-// Like the program, closing the window (or clicking in it) hides it and keeps the tray icon.
+// Like the program, closing the window (or clicking in it) hides it and keeps the tray icon;
+// with --hide-after MS it hides itself that many milliseconds after the start, as the program
+// goes to the tray by itself.
 #include <QApplication>
 #include <QAudioOutput>
 #include <QLabel>
 #include <QMediaPlayer>
 #include <QPixmap>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QWidget>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -25,7 +29,14 @@ protected:
 
 int main(int argc, char **argv)
 {
-    const bool arabic = argc > 1 && std::strcmp(argv[1], "--arabic") == 0;
+    bool arabic = false;
+    int hideAfterMs = -1;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--arabic") == 0)
+            arabic = true;
+        else if (std::strcmp(argv[i], "--hide-after") == 0 && i + 1 < argc)
+            hideAfterMs = std::atoi(argv[++i]);
+    }
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -48,5 +59,7 @@ int main(int argc, char **argv)
     player.setAudioOutput(&output);
 
     window.show();
+    if (hideAfterMs >= 0)
+        QTimer::singleShot(hideAfterMs, &window, &QWidget::hide);
     return QApplication::exec();
 }

@@ -6,6 +6,8 @@
 #include <QPalette>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace zelvan::ui {
 
 namespace {
@@ -59,14 +61,36 @@ QLabel *makePictureLabel(QWidget *parent, const char *objectName, const QRect &g
     return label;
 }
 
+int fittedPixelHeight(const QString &text, int room, int pixelHeight, int minimumPixelHeight)
+{
+    if (pixelHeight <= minimumPixelHeight)
+        return pixelHeight;
+    QFont font = interfaceFont(pixelHeight);
+    const auto fits = [&font, &text, room](int height) {
+        font.setPixelSize(height);
+        return QFontMetrics(font).horizontalAdvance(text) <= room;
+    };
+    const int fullWidth = QFontMetrics(font).horizontalAdvance(text);
+    if (fullWidth <= room)
+        return pixelHeight;
+    // Every size asked for loads the font at that size, so the sizes are not tried one by one
+    // from the top: a text's width grows about in step with the font's height, which gives a
+    // first guess, and hinting may put the answer a size or two off it either way.
+    int height = fullWidth > 0 ? int(qint64(pixelHeight) * std::max(room, 0) / fullWidth) : 0;
+    height = std::clamp(height, minimumPixelHeight, pixelHeight - 1);
+    if (fits(height)) {
+        while (height + 1 < pixelHeight && fits(height + 1))
+            ++height;
+    } else {
+        while (height > minimumPixelHeight && !fits(--height)) { }
+    }
+    return height;
+}
+
 void setFittedText(QLabel *label, const QString &text, int pixelHeight, int minimumPixelHeight)
 {
-    const int room = label->contentsRect().width();
-    int height = pixelHeight;
-    QFont font = interfaceFont(height);
-    while (height > minimumPixelHeight && QFontMetrics(font).horizontalAdvance(text) > room)
-        font.setPixelSize(--height);
-    label->setFont(font);
+    label->setFont(interfaceFont(
+        fittedPixelHeight(text, label->contentsRect().width(), pixelHeight, minimumPixelHeight)));
     label->setText(text);
 }
 

@@ -21,6 +21,10 @@ inline constexpr QColor kInterfaceGreen {33, 105, 33};
 QLabel *makePictureLabel(QWidget *parent, const char *objectName, const QRect &geometry,
     int pixelHeight, const QColor &colour, Qt::Alignment alignment);
 
+/// The largest pixel height, from pixelHeight down to minimumPixelHeight, at which the text in
+/// the interface font is at most room pixels wide; minimumPixelHeight when none is.
+int fittedPixelHeight(const QString &text, int room, int pixelHeight, int minimumPixelHeight = 9);
+
 /// Sets the label's text in the interface font at the given height, or smaller when the
 /// text would not fit the label's width otherwise (never below minimumPixelHeight). The
 /// interface font is wider than the faces the windows were drawn with.
