@@ -86,14 +86,16 @@ sleep_until() { # SECONDS_SINCE_EPOCH
   sleep "$left"
 }
 rss_kib() { awk '/^VmRSS:/ {print $2}' "/proc/$1/status"; }
-# Processor ticks (user + system) of the whole process.
-cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
-# "TID COUNT" for every thread: its voluntary context switches, one per wake-up from a sleep.
-thread_wakeups() {
-  local task
+# "TID WAKEUPS CPU_NS" for every thread: its voluntary context switches (one per wake-up from a
+# sleep) and the nanoseconds it has run (schedstat: finer than the 10 ms ticks of /proc/PID/stat).
+thread_stats() {
+  local task w c
   for task in /proc/"$1"/task/*; do
-    awk -v t="${task##*/}" '/^voluntary_ctxt_switches:/ { print t, $2 }' "$task/status" 2>/dev/null || true
+    w=$(awk '/^voluntary_ctxt_switches:/ { print $2 }' "$task/status" 2>/dev/null) || true
+    c=$(cut -d' ' -f1 "$task/schedstat" 2>/dev/null) || true
+    [ -n "$w" ] && [ -n "$c" ] && echo "${task##*/} $w $c"
   done
+  return 0
 }
 
 # The first visible window of the process with the role, if any.
@@ -114,7 +116,7 @@ visible_window() { # PID ROLE
 measure() {
   local name=$1 role=$2 dir=$3
   shift 3
-  local started line pid mapped_ms rss_early rss_late ticks0 ticks1 t0 t1 hidden
+  local started line pid mapped_ms rss_early rss_late t0 t1 hidden
   started=$(now)
   line=$(cd "$dir" && timeout 60 "$map_wait" "$role" "$@" 2>/dev/null) || {
     echo "  $name: no window with role $role was mapped"
@@ -132,21 +134,23 @@ measure() {
   hidden=yes
   [ -n "$(visible_window "$pid" "$role")" ] && hidden=no
 
-  # Wake-ups between consecutive samples, per thread; a new thread counts from nothing.
-  local previous current total=0
-  previous=$(thread_wakeups "$pid")
-  ticks0=$(cpu_ticks "$pid")
+  # Wake-ups and processor time between consecutive samples, per thread; a new thread counts
+  # from nothing, and a thread that ends keeps what it had at the last sample.
+  local previous current wakeups=0 cpu_ns=0 step
+  previous=$(thread_stats "$pid")
   t0=$(now)
   local end
   end=$(awk -v s="$started" -v l="$late" 'BEGIN { printf "%.3f", s + l }')
   while awk -v e="$end" -v n="$(now)" -v p="$sample_every" 'BEGIN { exit !(n + p <= e) }'; do
     sleep "$sample_every"
-    current=$(thread_wakeups "$pid")
-    total=$((total + $(awk 'NR == FNR { before[$1] = $2; next } { d = $2 - before[$1]; if (d > 0) s += d } END { print s + 0 }' \
-      <(echo "$previous") <(echo "$current"))))
+    current=$(thread_stats "$pid")
+    step=$(awk 'NR == FNR { w[$1] = $2; c[$1] = $3; next }
+      { dw = $2 - w[$1]; dc = $3 - c[$1]; if (dw > 0) sw += dw; if (dc > 0) sc += dc }
+      END { printf "%d %d\n", sw, sc }' <(echo "$previous") <(echo "$current"))
+    wakeups=$((wakeups + ${step% *}))
+    cpu_ns=$((cpu_ns + ${step#* }))
     previous=$current
   done
-  ticks1=$(cpu_ticks "$pid")
   t1=$(now)
   sleep_until "$end"
   rss_late=$(rss_kib "$pid")
@@ -155,13 +159,11 @@ measure() {
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -9 "$pid" 2>/dev/null || true
 
-  local hz
-  hz=$(getconf CLK_TCK)
-  awk -v n="$name" -v m="$mapped_ms" -v re="$rss_early" -v rl="$rss_late" -v w="$total" \
-    -v c0="$ticks0" -v c1="$ticks1" -v t0="$t0" -v t1="$t1" -v hz="$hz" -v h="$hidden" 'BEGIN {
+  awk -v n="$name" -v m="$mapped_ms" -v re="$rss_early" -v rl="$rss_late" -v w="$wakeups" \
+    -v c="$cpu_ns" -v t0="$t0" -v t1="$t1" -v h="$hidden" 'BEGIN {
       span = t1 - t0
-      printf "%s %.1f %.1f %.1f %.2f %.3f %s\n", n, m, re / 1024, rl / 1024, w / span,
-        100 * (c1 - c0) / hz / span, h
+      printf "%s %.1f %.1f %.1f %.2f %.4f %s\n", n, m, re / 1024, rl / 1024, w / span,
+        100 * c / 1e9 / span, h
     }' | tee -a "$work/results" | sed 's/^/  /'
 }
 
@@ -226,7 +228,7 @@ awk '
       s = order[i]
       if (!(s in seen)) continue
       for (f = 2; f <= 6; f++) m[s, f] = median(v[s, f])
-      printf "  %-7s %9.0f %14.1f %13.1f %14.2f %12.3f\n", s, m[s, 2], m[s, 3], m[s, 4], m[s, 5], m[s, 6]
+      printf "  %-7s %9.0f %14.1f %13.1f %14.2f %12.4f\n", s, m[s, 2], m[s, 3], m[s, 4], m[s, 5], m[s, 6]
     }
     print ""
     print "ratios (targets against arabic: mapped <= 1.25, RSS <= 1.15; wake-ups <= 1.1/s, processor < 0.05 %):"
