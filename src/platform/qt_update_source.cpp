@@ -18,13 +18,14 @@ QtUpdateSource::QtUpdateSource(QUrl baseAddress, int timeLimitMs, qint64 maxByte
     , m_timeLimitMs(timeLimitMs)
     , m_maxBytes(maxBytes)
 {
-    m_network.setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
 }
 
 QtUpdateSource::~QtUpdateSource()
 {
     // Replies still running end without calling their handlers: nobody is left to hear them.
-    for (QNetworkReply *reply : m_network.findChildren<QNetworkReply *>()) {
+    if (!m_network)
+        return;
+    for (QNetworkReply *reply : m_network->findChildren<QNetworkReply *>()) {
         reply->disconnect();
         reply->abort();
     }
@@ -55,7 +56,11 @@ void QtUpdateSource::fetch(const std::string &documentPath, FetchHandler done)
 {
     QNetworkRequest request(documentUrl(documentPath));
     request.setTransferTimeout(m_timeLimitMs);
-    QNetworkReply *reply = m_network.get(request);
+    if (!m_network) {
+        m_network = std::make_unique<QNetworkAccessManager>();
+        m_network->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    }
+    QNetworkReply *reply = m_network->get(request);
 
     // The handler is called once, whichever of the reply's ends comes first.
     auto handler = std::make_shared<FetchHandler>(std::move(done));

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QUrl>
 
+#include <memory>
+
 #include <optional>
 #include <vector>
 
@@ -17,7 +19,8 @@ namespace zelvan::platform {
 /// A fetch is a GET that ends after `timeLimitMs` or as soon as more than `maxBytes` have
 /// come, both as failures; the answer is parsed by parseUpdateDocument. The connection test
 /// asks Qt's network information for reachability; where the system cannot tell, it says
-/// connected and the fetch's own failure decides.
+/// connected and the fetch's own failure decides. The network side is built at the first fetch:
+/// most runs never check.
 class QtUpdateSource final : public QObject, public UpdateSource {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(QtUpdateSource)
@@ -40,7 +43,7 @@ private:
     QUrl m_base;
     int m_timeLimitMs;
     qint64 m_maxBytes;
-    QNetworkAccessManager m_network;
+    std::unique_ptr<QNetworkAccessManager> m_network;
 };
 
 } // namespace zelvan::platform
