@@ -19,10 +19,10 @@
 #
 #   scripts/footprint.sh [--build DIR] [--runs N] [--early S] [--late S] [--display N]
 #
-# Defaults: build, 13 runs, RSS at 10 s and 70 s, display :97.
+# Defaults: build, 13 runs, RSS at 10 s and 70 s, the first free display from :97 on.
 set -euo pipefail
 
-build=build runs=13 early=10 late=70 display_number=97
+build=build runs=13 early=10 late=70 display_number=
 while [ $# -gt 0 ]; do
   case "$1" in
     --build) build=$2; shift 2 ;;
@@ -57,13 +57,19 @@ mkdir -m 700 "$work/runtime"
 pids=()
 cleanup() {
   local f
-  for f in "$work"/pid-*; do [ -e "$f" ] && kill "$(cat "$f")" 2>/dev/null; done
+  for f in "$work"/pid-*; do [ -e "$f" ] && kill "$(cat "$f")" 2>/dev/null || true; done
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 
+if [ -z "$display_number" ]; then
+  display_number=97
+  while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
+    display_number=$((display_number + 1))
+  done
+fi
 export XDG_RUNTIME_DIR="$work/runtime" HOME="$work/home" DISPLAY=":$display_number"
 mkdir -p "$HOME"
 Xvfb "$DISPLAY" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
@@ -158,6 +164,7 @@ measure() {
   kill "$pid" 2>/dev/null || true
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   kill -9 "$pid" 2>/dev/null || true
+  rm -f "$work/pid-$name"
 
   awk -v n="$name" -v m="$mapped_ms" -v re="$rss_early" -v rl="$rss_late" -v w="$wakeups" \
     -v c="$cpu_ns" -v t0="$t0" -v t1="$t1" -v h="$hidden" 'BEGIN {

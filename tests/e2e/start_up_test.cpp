@@ -3,6 +3,7 @@
 // warnings Qt Multimedia prints on every start without a sound server are dropped.
 #include "platform/start_up.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -83,14 +84,26 @@ QProcessEnvironment withoutDisplay()
     return env;
 }
 
+// A display number no X server on this machine answers: neither its socket nor its lock file
+// exists.
+QString unusedDisplay()
+{
+    for (int number = 97; number < 1000; ++number) {
+        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
+            && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number)))
+            return QStringLiteral(":%1").arg(number);
+    }
+    return QStringLiteral(":999");
+}
+
 TEST(StartUp, WithoutADisplayTheProgramSaysSoInOneLineAndEndsWithStatusOne)
 {
-    for (const char *display : {"", ":97"}) {
-        SCOPED_TRACE(display);
+    for (const QString &display : {QString(), unusedDisplay()}) {
+        SCOPED_TRACE(display.toStdString());
         QProcessEnvironment env = withoutDisplay();
-        // A display that is named but cannot be reached (no server on :97).
-        if (*display) {
-            env.insert(QStringLiteral("DISPLAY"), QString::fromLatin1(display));
+        // A display that is named but cannot be reached.
+        if (!display.isEmpty()) {
+            env.insert(QStringLiteral("DISPLAY"), display);
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
         }
         const ProgramRun run = runProgram({}, env);
