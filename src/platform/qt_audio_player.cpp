@@ -59,6 +59,8 @@ bool QtAudioPlayer::play(EndHandler onEnd)
     // A play still in progress is superseded; its pipeline goes with it, and the recording
     // plays again from the start on a new one, as after a play that ended.
     finishPlay(false);
+    if (!m_open) // closed by the superseded play's handler
+        return false;
     if (!m_player && !buildPipeline()) {
         // The file can no longer be played (removed or replaced since it was opened).
         m_open = false;

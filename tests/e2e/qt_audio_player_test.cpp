@@ -178,6 +178,26 @@ TEST(QtAudioPlayer, PlayEndedEarlyReportsFalseOnce)
     }
 }
 
+// A play that supersedes one whose handler closes the player does not start.
+TEST(QtAudioPlayer, PlayDoesNotStartWhenTheSupersededHandlerClosed)
+{
+    platform::QtAudioPlayer player;
+    ASSERT_TRUE(player.setFile("Adan1.mp3"));
+    ASSERT_TRUE(player.open());
+    std::vector<bool> first;
+    ASSERT_TRUE(player.play([&](bool reachedEnd) {
+        first.push_back(reachedEnd);
+        player.close();
+    }));
+    Ends second;
+    EXPECT_FALSE(player.play(second.handler()));
+    settle(300);
+    EXPECT_EQ(first, std::vector<bool> {false});
+    EXPECT_TRUE(second.calls.empty());
+    EXPECT_FALSE(player.isOpen());
+    EXPECT_FALSE(player.hasPipeline());
+}
+
 TEST(QtAudioPlayer, MissingFileCannotBeOpenedOrPlayed)
 {
     platform::QtAudioPlayer player;
