@@ -2,7 +2,6 @@
 
 #include "core/ports.h"
 
-#include <QAudioOutput>
 #include <QElapsedTimer>
 #include <QMediaPlayer>
 #include <QObject>
@@ -28,6 +27,12 @@ namespace zelvan::platform {
 /// play, or failed. With no sound device GStreamer plays into a fake sink in real
 /// time, so the end still comes when the recording would have ended.
 ///
+/// The media pipeline (a QMediaPlayer and its QAudioOutput, with GStreamer's threads and a
+/// sound-server stream) exists only while it is needed: open() or play() builds it, and it
+/// is released as soon as a play ends or the player closes, so that an idle player holds no
+/// stream and wakes nothing. The file stays open: the next play builds the pipeline again
+/// and plays the recording from the start.
+///
 /// Qt 6.4's GStreamer player now and then reports the end of the media a few
 /// milliseconds after playing starts, with nothing played. An end that comes
 /// before half the recording's length has played, by the position and by the
@@ -50,6 +55,8 @@ public:
 
     /// The file open() uses, when setFile() found one.
     const std::optional<std::filesystem::path> &file() const { return m_file; }
+    /// Whether a media pipeline is built (between open() or play() and the end of a play).
+    bool hasPipeline() const { return m_player != nullptr; }
 
 private:
     void onMediaStatusChanged(QMediaPlayer::MediaStatus status);
@@ -57,12 +64,19 @@ private:
     // Ends the play in progress, if any, calling its handler once.
     void finishPlay(bool reachedEnd);
     void startPlaying();
+    // Builds a pipeline with the open file as its source; false, with no pipeline, when the file
+    // cannot be read or the media system refuses it at once.
+    bool buildPipeline();
+    // Stops the pipeline and has it destroyed once control is back in the event loop: this
+    // may run inside one of its own signals.
+    void releasePipeline();
 
     static constexpr int kMaxRestarts = 5;
 
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
+    // Children of this object; the output is a child of the player, destroyed after it.
+    QMediaPlayer *m_player = nullptr;
     std::optional<std::filesystem::path> m_file;
+    std::filesystem::path m_openFile;
     bool m_open = false;
     bool m_playing = false;
     int m_restarts = 0;

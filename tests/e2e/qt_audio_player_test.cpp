@@ -70,24 +70,92 @@ TEST(QtAudioPlayer, ShippedTickPlaysToItsEndAndAgain)
     EXPECT_EQ(first.calls.size(), 1u);
 }
 
-// Every way a play can end before the recording does reports false, once.
+// The media players (each with its output) this player has built and not yet destroyed,
+// once the deletions it deferred have run, as they do when control is back in the event
+// loop (a test's own processEvents() calls run those of its code only when asked to).
+qsizetype mediaPlayersAlive(const platform::QtAudioPlayer &player)
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return player.findChildren<QMediaPlayer *>().size();
+}
+
+// The pipeline exists only from open() to the end of a play: an idle player keeps no
+// stream open. The file stays open, and every play builds its pipeline again.
+TEST(QtAudioPlayer, PipelineIsBuiltForAPlayAndReleasedAfterIt)
+{
+    TempDir dir;
+    const auto tick = dir / "Tick.mp3";
+    std::filesystem::copy_file(std::filesystem::current_path() / "Tick.mp3", tick);
+
+    platform::QtAudioPlayer player;
+    EXPECT_FALSE(player.hasPipeline());
+    EXPECT_EQ(mediaPlayersAlive(player), 0);
+
+    // Opened and closed without a play.
+    ASSERT_TRUE(player.setFile(tick.string()));
+    ASSERT_TRUE(player.open());
+    EXPECT_TRUE(player.hasPipeline());
+    player.close();
+    EXPECT_FALSE(player.hasPipeline());
+    EXPECT_EQ(mediaPlayersAlive(player), 0);
+
+    // Played to its end, and once more from inside the end handler, before the first
+    // pipeline has been destroyed.
+    ASSERT_TRUE(player.open());
+    Ends again;
+    std::vector<bool> first;
+    std::vector<bool> pipelineInHandler;
+    ASSERT_TRUE(player.play([&](bool reachedEnd) {
+        first.push_back(reachedEnd);
+        pipelineInHandler.push_back(player.hasPipeline());
+        EXPECT_TRUE(player.play(again.handler()));
+    }));
+    ASSERT_TRUE(waitFor([&] { return !again.calls.empty(); }, 10000));
+    settle(300);
+    EXPECT_EQ(first, std::vector<bool> {true});
+    EXPECT_EQ(pipelineInHandler, std::vector<bool> {false});
+    EXPECT_EQ(again.calls, std::vector<bool> {true});
+    EXPECT_TRUE(player.isOpen());
+    EXPECT_FALSE(player.hasPipeline());
+    EXPECT_EQ(mediaPlayersAlive(player), 0);
+
+    // The next play is of the file that was opened, not of one named since.
+    ASSERT_TRUE(player.setFile("Adan1.mp3"));
+    Ends third;
+    ASSERT_TRUE(player.play(third.handler()));
+    EXPECT_TRUE(player.hasPipeline());
+    ASSERT_TRUE(waitFor([&] { return !third.calls.empty(); }, 10000));
+    EXPECT_EQ(third.calls, std::vector<bool> {true});
+
+    // A file gone since it was opened can no longer be played: the player closes.
+    std::filesystem::remove(tick);
+    EXPECT_FALSE(player.play(third.handler()));
+    EXPECT_FALSE(player.isOpen());
+    EXPECT_FALSE(player.hasPipeline());
+    EXPECT_EQ(third.calls.size(), 1u);
+}
+
+// Every way a play can end before the recording does reports false, once, and releases the
+// pipeline unless the way it ended builds a new one.
 TEST(QtAudioPlayer, PlayEndedEarlyReportsFalseOnce)
 {
     struct Case {
         const char *name;
         std::function<void(platform::QtAudioPlayer &)> end;
         bool openAfter;
+        bool pipelineAfter;
     };
     const Case cases[] = {
-        {"stop", [](platform::QtAudioPlayer &p) { EXPECT_TRUE(p.stop()); }, true},
-        {"close", [](platform::QtAudioPlayer &p) { p.close(); }, false},
+        {"stop", [](platform::QtAudioPlayer &p) { EXPECT_TRUE(p.stop()); }, true, false},
+        {"close", [](platform::QtAudioPlayer &p) { p.close(); }, false, false},
         {"another file opened",
             [](platform::QtAudioPlayer &p) {
                 ASSERT_TRUE(p.setFile("Adan2.mp3"));
                 ASSERT_TRUE(p.open());
             },
+            true, true},
+        {"played again", [](platform::QtAudioPlayer &p) { ASSERT_TRUE(p.play(nullptr)); }, true,
             true},
-        {"played again", [](platform::QtAudioPlayer &p) { ASSERT_TRUE(p.play(nullptr)); }, true},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,8 +172,30 @@ TEST(QtAudioPlayer, PlayEndedEarlyReportsFalseOnce)
         settle(400);
         EXPECT_EQ(ends.calls, std::vector<bool> {false});
         EXPECT_EQ(player.isOpen(), c.openAfter);
+        EXPECT_EQ(player.hasPipeline(), c.pipelineAfter);
+        EXPECT_EQ(mediaPlayersAlive(player), c.pipelineAfter ? 1 : 0);
         player.close();
     }
+}
+
+// A play that supersedes one whose handler closes the player does not start.
+TEST(QtAudioPlayer, PlayDoesNotStartWhenTheSupersededHandlerClosed)
+{
+    platform::QtAudioPlayer player;
+    ASSERT_TRUE(player.setFile("Adan1.mp3"));
+    ASSERT_TRUE(player.open());
+    std::vector<bool> first;
+    ASSERT_TRUE(player.play([&](bool reachedEnd) {
+        first.push_back(reachedEnd);
+        player.close();
+    }));
+    Ends second;
+    EXPECT_FALSE(player.play(second.handler()));
+    settle(300);
+    EXPECT_EQ(first, std::vector<bool> {false});
+    EXPECT_TRUE(second.calls.empty());
+    EXPECT_FALSE(player.isOpen());
+    EXPECT_FALSE(player.hasPipeline());
 }
 
 TEST(QtAudioPlayer, MissingFileCannotBeOpenedOrPlayed)
