@@ -229,6 +229,10 @@ void PrayerStore::OpenStore()
     sqlite3 *db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) {
+        // The store reads a row or a month at a time, but the check at start-up reads every
+        // page: with the default cache the whole file would stay in the heap after the store
+        // is closed again. 32 pages serve every read.
+        sqlite3_exec(db, "PRAGMA cache_size = 32", nullptr, nullptr, nullptr);
         // Opening is lazy: reading the schema finds out whether this is a database.
         if (sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
             == SQLITE_OK) {
