@@ -39,7 +39,7 @@ QSize ownSize(const QString &name)
     static QHash<QString, QSize> known;
     if (const auto found = known.constFind(name); found != known.cend())
         return *found;
-    QSize size = QImageReader(prerenderedPath(name)).size();
+    QSize size = QImageReader(prerenderedPath(name), "png").size();
     if (!size.isValid() && QFileInfo::exists(picturePath(name))) {
         const QSvgRenderer renderer(picturePath(name));
         if (renderer.isValid())
@@ -59,10 +59,9 @@ QImage prerendered(const QString &name, QSize own, QSize pixels)
         form = name + QStringLiteral("@2x");
     else
         form = QStringLiteral("%1@%2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
-    const QString path = prerenderedPath(form);
-    if (!QFileInfo::exists(path))
-        return {};
-    return QImageReader(path).read();
+    // A missing form reads as a null image, without a warning.
+    QImageReader reader(prerenderedPath(form), "png");
+    return reader.read();
 }
 
 // The cache keys made for each picture name, so that a name's forms can be dropped together.
