@@ -1,5 +1,7 @@
-// Drawing the pictures: what the main window pays at start-up for its background, and what
-// a day change pays for a weekday and a month plaque. The cache is cleared for each run.
+// Making the pictures: what a window pays for its background when the picture is not in the
+// cache (decoding the form pre-rendered at build time), against drawing the same picture from
+// its SVG, and what a day change pays for a weekday plaque. The cache is cleared for each run.
+#include "ui/notice_window.h"
 #include "ui/pictures.h"
 
 #include <QGuiApplication>
@@ -9,18 +11,41 @@
 
 namespace {
 
-void drawPicture(benchmark::State &state, const char *name)
+// picture(): the pre-rendered form at the picture's own size.
+void makePicture(benchmark::State &state, const char *name, qreal ratio)
 {
     for (auto _ : state) {
         QPixmapCache::clear();
-        benchmark::DoNotOptimize(zelvan::ui::picture(QString::fromLatin1(name)));
+        benchmark::DoNotOptimize(zelvan::ui::picture(QString::fromLatin1(name), {}, ratio));
     }
 }
 
-BENCHMARK_CAPTURE(drawPicture, main_background, "main_background")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawPicture, about, "about")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawPicture, weekday, "D4")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(drawPicture, button_menu, "button_menu")->Unit(benchmark::kMillisecond);
+// The same picture drawn from its SVG, as every start did before the pictures were
+// pre-rendered (and as a size without a pre-rendered form still is).
+void drawFromSvg(benchmark::State &state, const char *name, qreal ratio)
+{
+    const QString picture = QString::fromLatin1(name);
+    const QSize pixels = zelvan::ui::pictureSize(picture) * ratio;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zelvan::ui::drawPictureFromSvg(picture, pixels));
+}
+
+#define PICTURE_PAIR(label, name)                                                                  \
+    BENCHMARK_CAPTURE(makePicture, label, name, 1.0)->Unit(benchmark::kMillisecond);               \
+    BENCHMARK_CAPTURE(drawFromSvg, label, name, 1.0)->Unit(benchmark::kMillisecond);
+
+PICTURE_PAIR(main_background, "main_background")
+PICTURE_PAIR(about, "about")
+PICTURE_PAIR(weekday, "D4")
+PICTURE_PAIR(month, "M9")
+PICTURE_PAIR(button_menu, "button_menu")
+PICTURE_PAIR(clock_face, "clock_face")
+PICTURE_PAIR(options_background, "options_background")
+PICTURE_PAIR(city_map, "city_map")
+BENCHMARK_CAPTURE(makePicture, main_background_2x, "main_background", 2.0)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(drawFromSvg, main_background_2x, "main_background", 2.0)
+    ->Unit(benchmark::kMillisecond);
 
 void drawCachedBackground(benchmark::State &state)
 {
@@ -29,6 +54,15 @@ void drawCachedBackground(benchmark::State &state)
         benchmark::DoNotOptimize(zelvan::ui::picture(QStringLiteral("main_background")));
 }
 BENCHMARK(drawCachedBackground);
+
+// The splash's face: the about picture with the publisher's addresses written on it.
+void splashFace(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(zelvan::ui::aboutPictureWithAddresses(
+            zelvan::ui::pictureSize(QStringLiteral("about")), 1.0));
+}
+BENCHMARK(splashFace)->Unit(benchmark::kMillisecond);
 
 void programIcon(benchmark::State &state)
 {

@@ -2,6 +2,7 @@
 #include "ui/window_placement.h"
 
 #include "core/program/program_identity.h"
+#include "platform/freed_memory.h"
 #include "ui/analog_clock.h"
 #include "ui/interface_font.h"
 #include "ui/pictures.h"
@@ -10,6 +11,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QWindowStateChangeEvent>
 
@@ -49,7 +51,8 @@ QLabel *makePicture(QWidget *parent, const char *name, const QRect &geometry)
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(geometry);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setScaledContents(true);
+    // The plaques are drawn at the label's size: a label that scaled its picture would keep
+    // a scaled copy of it besides.
     return label;
 }
 
@@ -73,10 +76,6 @@ MainWindow::MainWindow(QWidget *parent)
     // Places are counted from the left, as the window was drawn.
     setLayoutDirection(Qt::LeftToRight);
     setFont(interfaceFont(16));
-
-    auto *background = makePicture(this, "background", rect());
-    background->setPixmap(
-        picture(QStringLiteral("main_background"), kClientSize, devicePixelRatioF()));
 
     const QColor green = kInterfaceGreen;
     m_city = makePictureLabel(
@@ -155,6 +154,66 @@ void MainWindow::shareButtonFace()
     const ButtonFace face = m_menu[kTimetableButton]->face();
     for (ShapeButton *button : m_menu)
         button->setFace(face);
+}
+
+bool MainWindow::setWeekday(int weekday)
+{
+    const QPixmap plaque = weekdayPicture(weekday, devicePixelRatioF());
+    if (plaque.isNull())
+        return false;
+    m_weekdayNumber = weekday;
+    m_weekday->setPixmap(plaque);
+    return true;
+}
+
+bool MainWindow::setHijriMonth(int month)
+{
+    const QPixmap plaque = hijriMonthPicture(month, devicePixelRatioF());
+    if (plaque.isNull())
+        return false;
+    m_hijriMonthNumber = month;
+    m_hijriMonth->setPixmap(plaque);
+    return true;
+}
+
+QStringList MainWindow::ownPictures() const
+{
+    QStringList names {QStringLiteral("main_background"), QStringLiteral("clock_face")};
+    for (int day = 1; day <= 7; ++day)
+        names << QStringLiteral("D%1").arg(day);
+    for (int month = 1; month <= 12; ++month)
+        names << QStringLiteral("M%1").arg(month);
+    const QString face = m_menu[kTimetableButton]->face().pictureName;
+    if (!face.isEmpty())
+        names << face << face + QStringLiteral("_hover") << face + QStringLiteral("_down");
+    return names;
+}
+
+void MainWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(
+        0, 0, picture(QStringLiteral("main_background"), size(), devicePixelRatioF()));
+}
+
+void MainWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Hidden in the tray the window may stay out of sight for hours: its pictures are dropped
+    // (the cache's and the plaques' own) and made again when it shows.
+    m_weekday->clear();
+    m_hijriMonth->clear();
+    releasePictures(ownPictures());
+    platform::returnFreedMemoryToSystem();
+}
+
+void MainWindow::showEvent(QShowEvent *event)
+{
+    if (m_weekday->pixmap().isNull() && m_weekdayNumber != 0)
+        setWeekday(m_weekdayNumber);
+    if (m_hijriMonth->pixmap().isNull() && m_hijriMonthNumber != 0)
+        setHijriMonth(m_hijriMonthNumber);
+    QWidget::showEvent(event);
 }
 
 void MainWindow::setCloseHandler(std::function<void(QCloseEvent *)> handler)

@@ -7,6 +7,9 @@
 
 class QLabel;
 class QCloseEvent;
+class QHideEvent;
+class QPaintEvent;
+class QShowEvent;
 
 namespace zelvan::ui {
 
@@ -58,6 +61,17 @@ public:
     /// menu buttons.
     void shareButtonFace();
 
+    /// Shows the weekday plaque (1 = Sunday, ..., 7 = Saturday); any other number keeps the
+    /// plaque shown before and returns false.
+    bool setWeekday(int weekday);
+    /// Shows the Hijri month plaque (1 = Muharram, ..., 12); any other number keeps the plaque
+    /// shown before and returns false.
+    bool setHijriMonth(int month);
+
+    /// The pictures only this window shows. While it is out of sight (in the tray) they are
+    /// released, and made again when it shows.
+    QStringList ownPictures() const;
+
     /// What closing the window does. The handler decides by accepting or ignoring the
     /// event; without one the window closes.
     void setCloseHandler(std::function<void(QCloseEvent *)> handler);
@@ -71,6 +85,9 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void runMinimizeHandler();
@@ -90,6 +107,8 @@ private:
     std::function<void()> m_onMinimize;
     std::function<void()> m_onActivate;
     bool m_inMinimizeHandler = false;
+    int m_weekdayNumber = 0;
+    int m_hijriMonthNumber = 0;
 };
 
 } // namespace zelvan::ui

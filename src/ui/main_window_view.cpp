@@ -50,9 +50,7 @@ void MainWindowView::setCity(const std::string &name)
 void MainWindowView::setDate(const std::string &dateText, int weekday)
 {
     setFittedText(m_window.dateLabel(), text(dateText), MainWindow::kDatePixelHeight);
-    const QPixmap picture = weekdayPicture(weekday, m_window.devicePixelRatioF());
-    if (!picture.isNull()) {
-        m_window.weekdayImage()->setPixmap(picture);
+    if (m_window.setWeekday(weekday)) {
         m_window.weekdayImage()->setAccessibleName(QString::fromUtf8(weekdayName(weekday)));
     }
 }
@@ -61,9 +59,7 @@ void MainWindowView::setHijriDate(const std::string &dateText, int month)
 {
     setFittedText(m_window.hijriDateLabel(), text(dateText), MainWindow::kDatePixelHeight);
     // Month 0 (and anything outside 1..12) keeps the picture shown before.
-    const QPixmap picture = hijriMonthPicture(month, m_window.devicePixelRatioF());
-    if (!picture.isNull()) {
-        m_window.hijriMonthImage()->setPixmap(picture);
+    if (m_window.setHijriMonth(month)) {
         m_window.hijriMonthImage()->setAccessibleName(QString::fromUtf8(hijriMonthName(month)));
     }
 }

@@ -1,17 +1,15 @@
 #include "ui/notice_window.h"
 #include "ui/window_placement.h"
 
+#include "ui/about_addresses.h"
 #include "ui/interface_font.h"
 #include "ui/pictures.h"
 #include "ui/shape_button.h"
-
-#include <QFontMetrics>
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
-#include <algorithm>
 
 namespace zelvan::ui {
 
@@ -21,8 +19,6 @@ const QString kOk = QStringLiteral("موافق");
 const QString kHelp = QStringLiteral("مسـاعـدة");
 const QString kDesignLine1 = QStringLiteral("توجد نسخة من البرنامج تعمل حالياً");
 constexpr int kLinePixelHeight = 16;
-// How far to the left an address line may run on the about picture.
-constexpr int kAddressLeftmost = 20;
 
 // A hot area without text over a line of the picture; the cursor is a hand.
 class HotArea final : public QAbstractButton {
@@ -53,35 +49,25 @@ ShapeButton *makeButton(QWidget *parent, const char *name, const QRect &geometry
 
 QPixmap aboutPictureWithAddresses(QSize size, qreal devicePixelRatio)
 {
-    QPixmap pixmap = picture(QStringLiteral("about"), size, devicePixelRatio);
+    // Shown once (the splash) or now and then (the about window): not kept in the cache. At
+    // the picture's own size the whole face was drawn at build time.
+    QPixmap pixmap
+        = picture(QStringLiteral("about_face"), size, devicePixelRatio, PictureCaching::Uncached);
+    if (!pixmap.isNull())
+        return pixmap;
+    pixmap = picture(QStringLiteral("about"), size, devicePixelRatio, PictureCaching::Uncached);
     if (pixmap.isNull())
         return pixmap;
-    QPainter painter(&pixmap);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
-    painter.scale(qreal(size.width()) / NoticeWindow::kDesignSize.width(),
-        qreal(size.height()) / NoticeWindow::kDesignSize.height());
-    painter.setPen(kInterfaceGreen);
-    // Addresses are Latin text: laid out left to right whatever the application's direction.
-    painter.setLayoutDirection(Qt::LeftToRight);
-    // An address is never cut: one too long for its line at a legible size runs on to the
-    // left, across the empty paper, and keeps its right end by the line's symbol.
-    const auto drawLine = [&painter](const QRect &line, const QString &text) {
-        QFont font = interfaceFont(12);
-        font.setBold(false);
-        while (font.pixelSize() > 10 && QFontMetrics(font).horizontalAdvance(text) > line.width())
-            font.setPixelSize(font.pixelSize() - 1);
-        painter.setFont(font);
-        const int advance = QFontMetrics(font).horizontalAdvance(text);
-        if (advance <= line.width()) {
-            painter.drawText(line, Qt::AlignCenter, text);
-        } else {
-            QRect wider = line;
-            wider.setLeft(std::max(kAddressLeftmost, line.right() - advance));
-            painter.drawText(wider, Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, text);
-        }
-    };
-    drawLine(aboutWebAddressLine, QStringLiteral(ZELVAN_PUBLISHER_URL));
-    drawLine(aboutEmailLine, QStringLiteral(ZELVAN_PUBLISHER_EMAIL));
+    // Written in pixels, scaled as at build time, so that every size gets the same lettering.
+    const qreal ratio = pixmap.devicePixelRatio();
+    pixmap.setDevicePixelRatio(1.0);
+    {
+        QPainter painter(&pixmap);
+        painter.scale(qreal(pixmap.width()) / NoticeWindow::kDesignSize.width(),
+            qreal(pixmap.height()) / NoticeWindow::kDesignSize.height());
+        writeAboutAddresses(painter);
+    }
+    pixmap.setDevicePixelRatio(ratio);
     return pixmap;
 }
 
@@ -111,8 +97,8 @@ NoticeWindow::NoticeWindow(QWidget *parent)
     m_panel->setGeometry(QRect(QPoint(0, 0), kDesignSize));
     auto *image = new QLabel(m_panel);
     image->setObjectName(QStringLiteral("aboutPicture"));
+    // Drawn at the panel's size: no scaled copy.
     image->setGeometry(m_panel->rect());
-    image->setScaledContents(true);
     image->setPixmap(aboutPictureWithAddresses(kDesignSize, devicePixelRatioF()));
 
     m_webArea = new HotArea(m_panel);

@@ -1,7 +1,11 @@
 #include "pictures.h"
 
+#include "ui/svg_drawing.h"
+
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSvgRenderer>
@@ -14,12 +18,60 @@ static void initPictureResources()
 {
     static const bool done = [] {
         Q_INIT_RESOURCE(pictures);
+        Q_INIT_RESOURCE(prerendered);
         return true;
     }();
     (void)done;
 }
 
 namespace zelvan::ui {
+
+namespace {
+
+QString prerenderedPath(const QString &form)
+{
+    return QStringLiteral(":/prerendered/%1.png").arg(form);
+}
+
+// The picture's own size, read from the header of its pre-rendered PNG: no SVG is parsed.
+QSize ownSize(const QString &name)
+{
+    static QHash<QString, QSize> known;
+    if (const auto found = known.constFind(name); found != known.cend())
+        return *found;
+    QSize size = QImageReader(prerenderedPath(name), "png").size();
+    if (!size.isValid() && QFileInfo::exists(picturePath(name))) {
+        const QSvgRenderer renderer(picturePath(name));
+        if (renderer.isValid())
+            size = renderer.defaultSize();
+    }
+    known.insert(name, size);
+    return size;
+}
+
+// The pre-rendered form of exactly this many pixels, null when the build made none.
+QImage prerendered(const QString &name, QSize own, QSize pixels)
+{
+    QString form;
+    if (pixels == own)
+        form = name;
+    else if (pixels == own * 2)
+        form = name + QStringLiteral("@2x");
+    else
+        form = QStringLiteral("%1@%2x%3").arg(name).arg(pixels.width()).arg(pixels.height());
+    // A missing form reads as a null image, without a warning.
+    QImageReader reader(prerenderedPath(form), "png");
+    return reader.read();
+}
+
+// The cache keys made for each picture name, so that a name's forms can be dropped together.
+QHash<QString, QStringList> &cachedKeys()
+{
+    static QHash<QString, QStringList> keys;
+    return keys;
+}
+
+} // namespace
 
 QStringList pictureNames()
 {
@@ -48,8 +100,7 @@ QString picturePath(const QString &name)
 QSize pictureSize(const QString &name)
 {
     initPictureResources();
-    const QSvgRenderer renderer(picturePath(name));
-    return renderer.isValid() ? renderer.defaultSize() : QSize();
+    return ownSize(name);
 }
 
 void renderPicture(QPainter &painter, const QString &name, const QRectF &target)
@@ -60,7 +111,19 @@ void renderPicture(QPainter &painter, const QString &name, const QRectF &target)
         renderer.render(&painter, target);
 }
 
-QPixmap picture(const QString &name, QSize size, qreal devicePixelRatio)
+QImage drawPictureFromSvg(const QString &name, QSize pixels)
+{
+    initPictureResources();
+    // Some forms (the about window's face) are only pre-rendered: no SVG to look for.
+    if (pixels.isEmpty() || !QFileInfo::exists(picturePath(name)))
+        return {};
+    QSvgRenderer renderer(picturePath(name));
+    if (!renderer.isValid())
+        return {};
+    return drawSvg(renderer, pixels);
+}
+
+QPixmap picture(const QString &name, QSize size, qreal devicePixelRatio, PictureCaching caching)
 {
     initPictureResources();
     if (devicePixelRatio <= 0)
@@ -74,24 +137,38 @@ QPixmap picture(const QString &name, QSize size, qreal devicePixelRatio)
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
 
-    QSvgRenderer renderer(picturePath(name));
-    if (!renderer.isValid())
+    const QSize own = ownSize(name);
+    if (!own.isValid())
         return {};
     if (size.isEmpty())
-        size = renderer.defaultSize();
+        size = own;
     const QSize pixels(int(std::lround(size.width() * devicePixelRatio)),
         int(std::lround(size.height() * devicePixelRatio)));
-    pixmap = QPixmap(pixels);
-    pixmap.fill(Qt::transparent);
-    {
-        QPainter painter(&pixmap);
-        painter.setRenderHints(
-            QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixels)));
-    }
+    QImage image = prerendered(name, own, pixels);
+    if (image.isNull())
+        image = drawPictureFromSvg(name, pixels);
+    if (image.isNull())
+        return {};
+    pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    QPixmapCache::insert(key, pixmap);
+    if (caching == PictureCaching::Cached && QPixmapCache::insert(key, pixmap)) {
+        QStringList &keys = cachedKeys()[name];
+        if (!keys.contains(key))
+            keys.append(key);
+    }
     return pixmap;
+}
+
+void releasePictures(const QStringList &names)
+{
+    for (const QString &name : names) {
+        const auto found = cachedKeys().find(name);
+        if (found == cachedKeys().end())
+            continue;
+        for (const QString &key : std::as_const(*found))
+            QPixmapCache::remove(key);
+        cachedKeys().erase(found);
+    }
 }
 
 QPixmap weekdayPicture(int weekday, qreal devicePixelRatio)
@@ -111,7 +188,7 @@ QPixmap hijriMonthPicture(int month, qreal devicePixelRatio)
 QIcon programIcon()
 {
     QIcon icon;
-    for (const int side : {16, 22, 32, 48, 64, 128, 256})
+    for (const int side : kProgramIconSides)
         icon.addPixmap(picture(QStringLiteral("icon"), QSize(side, side)));
     return icon;
 }

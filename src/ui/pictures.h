@@ -1,7 +1,10 @@
 #pragma once
 
 // The program's pictures, compiled in as SVG under ":/pictures/NAME.svg" and drawn at the
-// size each window asks for.
+// size each window asks for. Each is also compiled in pre-rendered at build time, at its own
+// size and at twice that (":/prerendered/NAME.png", "NAME@2x.png"), and the program icon at
+// each of its sizes ("icon@SIDExSIDE.png"): a window that asks for a picture at its own size on
+// a screen of ratio 1 or 2 gets the decoded PNG, any other size is drawn from the SVG.
 //
 // Names (see pictureNames()):
 //   main_background                      main window, 670 x 485
@@ -33,8 +36,13 @@
 //   dua_background                       du'a window background, 236 x 186
 //   dua_close, dua_pin, dua_pinned,      faces of the du'a window's buttons (pin: unpinned
 //   dua_copy, dua_print                  state, pinned: pinned state), 18 x 17
+//
+// Pre-rendered only (no SVG, not in pictureNames(); null at any other size or ratio):
+//   about_face                           the about picture with the publisher's addresses
+//                                        written on it, 433 x 305 (aboutPictureWithAddresses)
 
 #include <QIcon>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointF>
@@ -54,9 +62,23 @@ QString picturePath(const QString &name);
 /// The size the picture is drawn for; an invalid size for an unknown name.
 QSize pictureSize(const QString &name);
 
-/// The picture drawn at size (its own size when size is empty), for a screen of the given
-/// device pixel ratio. A null pixmap for an unknown name. Results are cached.
-QPixmap picture(const QString &name, QSize size = {}, qreal devicePixelRatio = 1.0);
+/// Whether a picture is kept in QPixmapCache for the next window that asks for it. A
+/// one-off picture (the splash's) is not: it is freed with the window that shows it.
+enum class PictureCaching { Cached, Uncached };
+
+/// The picture at size (its own size when size is empty), for a screen of the given device
+/// pixel ratio: pre-rendered where a form of that many pixels was made at build time, drawn
+/// from the SVG otherwise. A null pixmap for an unknown name.
+QPixmap picture(const QString &name, QSize size = {}, qreal devicePixelRatio = 1.0,
+    PictureCaching caching = PictureCaching::Cached);
+
+/// The picture drawn from its SVG at the given size in pixels, never from a pre-rendered form
+/// and never cached (to compare the two forms, and for the tools). Null for an unknown name.
+QImage drawPictureFromSvg(const QString &name, QSize pixels);
+
+/// Drops every cached form of the named pictures (all sizes and ratios); they are made again
+/// when next asked for. A window that goes out of sight for long releases its own this way.
+void releasePictures(const QStringList &names);
 
 /// Draws the picture as vectors, stretched over the target (for printing). Nothing for an
 /// unknown name.
@@ -68,7 +90,12 @@ QPixmap weekdayPicture(int weekday, qreal devicePixelRatio = 1.0);
 /// The Hijri month plaque: 1 = Muharram, ..., 12 = Dhu al-Hijjah. Null for any other number.
 QPixmap hijriMonthPicture(int month, qreal devicePixelRatio = 1.0);
 
-/// The program icon, with pixmaps for 16, 22, 32, 48, 64, 128 and 256 pixels.
+/// The sides of the program icon's pixmaps. The tray asks for about 22 pixels and the window
+/// manager's lists for 16 to 48, scaled well from 32; switchers and scaled screens take 64 and
+/// 128. Every side is pre-rendered.
+inline constexpr int kProgramIconSides[] = {32, 64, 128};
+
+/// The program icon, with a pixmap for each of kProgramIconSides.
 QIcon programIcon();
 
 /// Where the analogue clock's hands turn on clock_face (121 x 97), and the length of the

@@ -150,6 +150,37 @@ TEST(MainWindowView, PaintsWhatTheProgramHandsIt)
         ui::hijriMonthPicture(6, window.devicePixelRatioF()).toImage());
 }
 
+// The background is painted by the window itself; out of sight (in the tray) the window
+// keeps none of its pictures, and it shows them again when it comes back.
+TEST(MainWindow, PaintsItsBackgroundAndReleasesItsPicturesWhileHidden)
+{
+    MainWindow window;
+    ui::MainWindowView view(window);
+    view.setDate("2026/12/15", 3);
+    view.setHijriDate("1448/06/25", 6);
+    window.show();
+    const qreal ratio = window.devicePixelRatioF();
+    const QImage shown = window.grab(QRect(150, 200, 70, 100)).toImage();
+    const QImage background
+        = ui::picture(QStringLiteral("main_background"), window.size(), ratio).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+        background.copy(QRect(QPoint(150, 200) * ratio, QSize(70, 100) * ratio))
+            .convertToFormat(QImage::Format_RGB32));
+    const qint64 cachedBackground
+        = ui::picture(QStringLiteral("main_background"), window.size(), ratio).cacheKey();
+
+    window.hide();
+    EXPECT_TRUE(window.weekdayImage()->pixmap().isNull());
+    EXPECT_TRUE(window.hijriMonthImage()->pixmap().isNull());
+    EXPECT_NE(ui::picture(QStringLiteral("main_background"), window.size(), ratio).cacheKey(),
+        cachedBackground);
+
+    window.show();
+    EXPECT_EQ(window.weekdayImage()->pixmap().toImage(), ui::weekdayPicture(3, ratio).toImage());
+    EXPECT_EQ(
+        window.hijriMonthImage()->pixmap().toImage(), ui::hijriMonthPicture(6, ratio).toImage());
+}
+
 TEST(MainWindow, CloseAndMinimizeGoThroughTheirHandlers)
 {
     MainWindow window;

@@ -2,9 +2,13 @@
 // default and given widths.
 #include "ui/notice_window.h"
 
+#include "ui/about_addresses.h"
+#include "ui/pictures.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -32,6 +36,39 @@ TEST(NoticeWindow, DesignStateIsThePictureFace)
     EXPECT_EQ(splash.emailArea()->geometry(), QRect(184, 244, 207, 20));
     EXPECT_EQ(splash.webAddressArea()->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(splash.firstLine()->text(), "توجد نسخة من البرنامج تعمل حالياً");
+}
+
+// The splash's face, drawn at build time at ratios 1 and 2, is the about picture with the
+// addresses the program would write on it; at other sizes the program writes them itself.
+// The face is not kept in the picture cache once the window is gone.
+TEST(NoticeWindow, SplashFaceIsDrawnAtBuildTimeAndNotCached)
+{
+    const auto drawnNow = [](QSize pixels) {
+        QImage face = ui::drawPictureFromSvg(QStringLiteral("about"), pixels);
+        QPainter painter(&face);
+        painter.scale(qreal(pixels.width()) / 433, qreal(pixels.height()) / 305);
+        ui::writeAboutAddresses(painter);
+        painter.end();
+        return face.convertToFormat(QImage::Format_RGB32);
+    };
+    for (const qreal ratio : {1.0, 2.0, 1.5}) {
+        const QPixmap face = ui::aboutPictureWithAddresses(NoticeWindow::kDesignSize, ratio);
+        EXPECT_EQ(face.devicePixelRatio(), ratio);
+        EXPECT_EQ(face.toImage().convertToFormat(QImage::Format_RGB32),
+            drawnNow(NoticeWindow::kDesignSize * ratio))
+            << ratio;
+    }
+
+    qint64 shown = 0;
+    {
+        NoticeWindow splash;
+        const auto *image = splash.findChild<QLabel *>(QStringLiteral("aboutPicture"));
+        ASSERT_NE(image, nullptr);
+        EXPECT_FALSE(image->hasScaledContents());
+        shown = image->pixmap().cacheKey();
+    }
+    for (const char *name : {"about_face", "about"})
+        EXPECT_NE(ui::picture(QString::fromLatin1(name)).cacheKey(), shown) << name;
 }
 
 struct NoticeCase {

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <QSet>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 namespace zelvan::test {
@@ -172,20 +175,14 @@ TEST(Pictures, PlacesOfTheWindowsOwnTextsStayLight)
         {"main_background", {31, 31, 101, 20}}, // Gregorian date
         {"main_background", {31, 87, 101, 20}}, // Hijri date
         {"main_background", {32, 223, 51, 20}}, // the six times and their letters
-        {"main_background", {32, 258, 51, 20}},
-        {"main_background", {32, 294, 51, 20}},
-        {"main_background", {32, 329, 51, 20}},
-        {"main_background", {32, 365, 51, 20}},
-        {"main_background", {32, 401, 51, 20}},
-        {"main_background", {5, 223, 24, 27}},
+        {"main_background", {32, 258, 51, 20}}, {"main_background", {32, 294, 51, 20}},
+        {"main_background", {32, 329, 51, 20}}, {"main_background", {32, 365, 51, 20}},
+        {"main_background", {32, 401, 51, 20}}, {"main_background", {5, 223, 24, 27}},
         {"main_background", {5, 401, 24, 27}},
         {"main_background", {235, 354, 203, 24}}, // elapsed and remaining
-        {"main_background", {235, 378, 203, 24}},
-        {"main_background", {235, 406, 203, 24}},
-        {"main_background", {235, 430, 203, 24}},
-        {"about", ui::aboutWebAddressLine},
-        {"about", ui::aboutEmailLine},
-        {"exit_confirm", {16, 29, 208, 29}},
+        {"main_background", {235, 378, 203, 24}}, {"main_background", {235, 406, 203, 24}},
+        {"main_background", {235, 430, 203, 24}}, {"about", ui::aboutWebAddressLine},
+        {"about", ui::aboutEmailLine}, {"exit_confirm", {16, 29, 208, 29}},
         {"city_map", {99, 214, 187, 53}}, // the title and the chosen city
         {"timetable_ramadan_header", {366, 30, 141, 22}}, // the first day of Ramadan
         {"report_month_title", {120, 20, 480, 90}}, // the title lines
@@ -200,13 +197,97 @@ TEST(Pictures, PlacesOfTheWindowsOwnTextsStayLight)
     }
 }
 
-TEST(Pictures, ProgramIconHasEveryStandardSize)
+// The icon carries three sizes (every window's _NET_WM_ICON holds each of them); the tray's
+// and the window list's smaller sizes are scaled from them.
+TEST(Pictures, ProgramIconHasThreeSizesAndServesSmallerOnes)
 {
     const QIcon icon = ui::programIcon();
     ASSERT_FALSE(icon.isNull());
-    const QList<QSize> sizes = icon.availableSizes();
-    for (const int side : {16, 22, 32, 48, 64, 128, 256})
-        EXPECT_TRUE(sizes.contains(QSize(side, side))) << side;
+    EXPECT_EQ(icon.availableSizes(), (QList<QSize> {{32, 32}, {64, 64}, {128, 128}}));
+    for (const int side : {16, 22, 24, 48})
+        EXPECT_TRUE(drewSomething(icon.pixmap(side).toImage())) << side;
+}
+
+// The largest difference in any channel between two images of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int row = 0; row < x.height(); ++row) {
+        const auto *p = reinterpret_cast<const QRgb *>(x.constScanLine(row));
+        const auto *q = reinterpret_cast<const QRgb *>(y.constScanLine(row));
+        for (int col = 0; col < x.width(); ++col)
+            largest = std::max({largest, std::abs(qRed(p[col]) - qRed(q[col])),
+                std::abs(qGreen(p[col]) - qGreen(q[col])), std::abs(qBlue(p[col]) - qBlue(q[col])),
+                std::abs(qAlpha(p[col]) - qAlpha(q[col]))});
+    }
+    return largest;
+}
+
+// Every picture is compiled in pre-rendered at its size and at twice it, and the program
+// icon at each of its sizes; each form has the pixels the SVG draws at that size.
+TEST(Pictures, PrerenderedFormsMatchTheSvgDrawing)
+{
+    for (const QString &name : ui::pictureNames()) {
+        SCOPED_TRACE(name.toStdString());
+        const QSize own = ui::pictureSize(name);
+        QList<std::pair<QString, QSize>> forms
+            = {{name, own}, {name + QStringLiteral("@2x"), own * 2}};
+        if (name == QLatin1String("icon"))
+            for (const int side : ui::kProgramIconSides)
+                forms.append({QStringLiteral("icon@%1x%1").arg(side), QSize(side, side)});
+        for (const auto &[form, pixels] : forms) {
+            const QImage stored(QStringLiteral(":/prerendered/%1.png").arg(form));
+            ASSERT_FALSE(stored.isNull()) << form.toStdString();
+            ASSERT_EQ(stored.size(), pixels) << form.toStdString();
+            EXPECT_LE(largestDifference(stored, ui::drawPictureFromSvg(name, pixels)), 2)
+                << form.toStdString();
+        }
+    }
+}
+
+// At its own size and ratio 1 or 2 a window gets the pre-rendered form; other sizes and
+// ratios are drawn from the SVG at their own pixels.
+TEST(Pictures, OwnSizeComesPrerenderedOtherSizesFromTheSvg)
+{
+    const QString name = QStringLiteral("athan_background");
+    const QSize own = ui::pictureSize(name);
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QString form = ratio == 1.0 ? name : name + QStringLiteral("@2x");
+        const QImage stored(QStringLiteral(":/prerendered/%1.png").arg(form));
+        const QImage got = picture(name, own, ratio).toImage();
+        EXPECT_EQ(largestDifference(got, stored), 0) << ratio;
+    }
+    const struct {
+        QSize size;
+        qreal ratio;
+        QSize pixels;
+    } drawn[] = {{{200, 100}, 1.0, {200, 100}}, {own, 1.5, {572, 480}}, {own, 1.25, {476, 400}}};
+    for (const auto &c : drawn) {
+        const QPixmap got = picture(name, c.size, c.ratio);
+        ASSERT_EQ(got.size(), c.pixels) << c.ratio;
+        EXPECT_EQ(got.devicePixelRatio(), c.ratio);
+        EXPECT_EQ(largestDifference(got.toImage(), ui::drawPictureFromSvg(name, c.pixels)), 0);
+    }
+}
+
+// A one-off picture leaves the cache as it was; a released picture is made afresh.
+TEST(Pictures, UncachedAndReleasedPicturesLeaveTheCache)
+{
+    const QString name = QStringLiteral("exit_confirm");
+    ui::releasePictures({name});
+    const QPixmap once = picture(name, {}, 1.0, ui::PictureCaching::Uncached);
+    const QPixmap cached = picture(name);
+    EXPECT_NE(cached.cacheKey(), once.cacheKey()) << "the one-off picture was cached";
+    EXPECT_EQ(picture(name).cacheKey(), cached.cacheKey());
+    EXPECT_EQ(picture(name, {}, 1.0, ui::PictureCaching::Uncached).cacheKey(), cached.cacheKey())
+        << "an uncached request still finds a picture the cache holds";
+
+    const QPixmap sharp = picture(name, {}, 2.0);
+    ui::releasePictures({name});
+    EXPECT_NE(picture(name).cacheKey(), cached.cacheKey());
+    EXPECT_NE(picture(name, {}, 2.0).cacheKey(), sharp.cacheKey());
 }
 
 } // namespace
