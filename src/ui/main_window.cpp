@@ -204,6 +204,7 @@ void MainWindow::hideEvent(QHideEvent *event)
     m_weekday->clear();
     m_hijriMonth->clear();
     releasePictures(ownPictures());
+    releasePrerenderedPages();
     platform::returnFreedMemoryToSystem();
 }
 

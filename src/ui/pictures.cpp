@@ -1,5 +1,6 @@
 #include "pictures.h"
 
+#include "platform/freed_memory.h"
 #include "ui/svg_drawing.h"
 
 #include <QDirIterator>
@@ -8,6 +9,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QResource>
 #include <QSvgRenderer>
 
 #include <algorithm>
@@ -169,6 +171,25 @@ void releasePictures(const QStringList &names)
             QPixmapCache::remove(key);
         cachedKeys().erase(found);
     }
+}
+
+void releasePrerenderedPages()
+{
+    initPictureResources();
+    // The PNG files lie one after the other in the compiled-in resource data.
+    const uchar *first = nullptr;
+    const uchar *end = nullptr;
+    QDirIterator it(QStringLiteral(":/prerendered"), QDir::Files);
+    while (it.hasNext()) {
+        const QResource resource(it.next());
+        if (!resource.isValid() || resource.data() == nullptr || resource.size() <= 0)
+            continue;
+        const uchar *data = resource.data();
+        first = first == nullptr ? data : std::min(first, data);
+        end = std::max(end, data + resource.size());
+    }
+    if (first != nullptr)
+        platform::releaseReadOnlyPages(first, std::size_t(end - first));
 }
 
 QPixmap weekdayPicture(int weekday, qreal devicePixelRatio)

@@ -84,6 +84,10 @@ void releasePictures(const QStringList &names);
 /// unknown name.
 void renderPicture(QPainter &painter, const QString &name, const QRectF &target);
 
+/// Gives back the memory pages that decoding the pre-rendered pictures brought in from the
+/// program file; they are read from the file again when a picture is decoded again.
+void releasePrerenderedPages();
+
 /// The weekday plaque: 1 = Sunday, ..., 7 = Saturday. Null for any other number.
 QPixmap weekdayPicture(int weekday, qreal devicePixelRatio = 1.0);
 

@@ -290,5 +290,16 @@ TEST(Pictures, UncachedAndReleasedPicturesLeaveTheCache)
     EXPECT_NE(picture(name, {}, 2.0).cacheKey(), sharp.cacheKey());
 }
 
+TEST(Pictures, DecodeTheSameAfterTheirFilePagesAreGivenBack)
+{
+    for (const QString name : {QStringLiteral("main_background"), QStringLiteral("D4")}) {
+        const QImage before = picture(name, {}, 1.0, ui::PictureCaching::Uncached).toImage();
+        ui::releasePictures({name});
+        ui::releasePrerenderedPages();
+        EXPECT_EQ(picture(name, {}, 1.0, ui::PictureCaching::Uncached).toImage(), before)
+            << name.toStdString();
+    }
+}
+
 } // namespace
 } // namespace zelvan::test
