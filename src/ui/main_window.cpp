@@ -176,19 +176,6 @@ bool MainWindow::setHijriMonth(int month)
     return true;
 }
 
-QStringList MainWindow::ownPictures() const
-{
-    QStringList names {QStringLiteral("main_background"), QStringLiteral("clock_face")};
-    for (int day = 1; day <= 7; ++day)
-        names << QStringLiteral("D%1").arg(day);
-    for (int month = 1; month <= 12; ++month)
-        names << QStringLiteral("M%1").arg(month);
-    const QString face = m_menu[kTimetableButton]->face().pictureName;
-    if (!face.isEmpty())
-        names << face << face + QStringLiteral("_hover") << face + QStringLiteral("_down");
-    return names;
-}
-
 void MainWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -200,10 +187,11 @@ void MainWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     // Hidden in the tray the window may stay out of sight for hours: its pictures are dropped
-    // (the cache's and the plaques' own) and made again when it shows.
+    // (the plaques' own and the whole picture cache, whose clean-up timer would otherwise go
+    // on waking the program) and made again when it shows.
     m_weekday->clear();
     m_hijriMonth->clear();
-    releasePictures(ownPictures());
+    releaseAllPictures();
     releasePrerenderedPages();
     platform::returnFreedMemoryToSystem();
 }

@@ -68,9 +68,6 @@ public:
     /// shown before and returns false.
     bool setHijriMonth(int month);
 
-    /// The pictures only this window shows. While it is out of sight (in the tray) they are
-    /// released, and made again when it shows.
-    QStringList ownPictures() const;
 
     /// What closing the window does. The handler decides by accepting or ignoring the
     /// event; without one the window closes.

@@ -173,6 +173,12 @@ void releasePictures(const QStringList &names)
     }
 }
 
+void releaseAllPictures()
+{
+    QPixmapCache::clear();
+    cachedKeys().clear();
+}
+
 void releasePrerenderedPages()
 {
     initPictureResources();

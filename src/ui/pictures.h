@@ -84,6 +84,10 @@ void releasePictures(const QStringList &names);
 /// unknown name.
 void renderPicture(QPainter &painter, const QString &name, const QRectF &target);
 
+/// Drops every cached picture, and all else Qt keeps in its pixmap cache: an empty cache also
+/// stops the cache's clean-up timer. Windows still showing draw theirs again when they paint.
+void releaseAllPictures();
+
 /// Gives back the memory pages that decoding the pre-rendered pictures brought in from the
 /// program file; they are read from the file again when a picture is decoded again.
 void releasePrerenderedPages();
