@@ -292,7 +292,7 @@ TEST(Pictures, UncachedAndReleasedPicturesLeaveTheCache)
 
 TEST(Pictures, DecodeTheSameAfterTheirFilePagesAreGivenBack)
 {
-    for (const QString name : {QStringLiteral("main_background"), QStringLiteral("D4")}) {
+    for (const QString &name : {QStringLiteral("main_background"), QStringLiteral("D4")}) {
         const QImage before = picture(name, {}, 1.0, ui::PictureCaching::Uncached).toImage();
         ui::releasePictures({name});
         ui::releasePrerenderedPages();
