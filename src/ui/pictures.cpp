@@ -66,13 +66,6 @@ QImage prerendered(const QString &name, QSize own, QSize pixels)
     return reader.read();
 }
 
-// The cache keys made for each picture name, so that a name's forms can be dropped together.
-QHash<QString, QStringList> &cachedKeys()
-{
-    static QHash<QString, QStringList> keys;
-    return keys;
-}
-
 } // namespace
 
 QStringList pictureNames()
@@ -153,30 +146,14 @@ QPixmap picture(const QString &name, QSize size, qreal devicePixelRatio, Picture
         return {};
     pixmap = QPixmap::fromImage(std::move(image));
     pixmap.setDevicePixelRatio(devicePixelRatio);
-    if (caching == PictureCaching::Cached && QPixmapCache::insert(key, pixmap)) {
-        QStringList &keys = cachedKeys()[name];
-        if (!keys.contains(key))
-            keys.append(key);
-    }
+    if (caching == PictureCaching::Cached)
+        QPixmapCache::insert(key, pixmap);
     return pixmap;
-}
-
-void releasePictures(const QStringList &names)
-{
-    for (const QString &name : names) {
-        const auto found = cachedKeys().find(name);
-        if (found == cachedKeys().end())
-            continue;
-        for (const QString &key : std::as_const(*found))
-            QPixmapCache::remove(key);
-        cachedKeys().erase(found);
-    }
 }
 
 void releaseAllPictures()
 {
     QPixmapCache::clear();
-    cachedKeys().clear();
 }
 
 void releasePrerenderedPages()

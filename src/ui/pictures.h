@@ -76,10 +76,6 @@ QPixmap picture(const QString &name, QSize size = {}, qreal devicePixelRatio = 1
 /// and never cached (to compare the two forms, and for the tools). Null for an unknown name.
 QImage drawPictureFromSvg(const QString &name, QSize pixels);
 
-/// Drops every cached form of the named pictures (all sizes and ratios); they are made again
-/// when next asked for. A window that goes out of sight for long releases its own this way.
-void releasePictures(const QStringList &names);
-
 /// Draws the picture as vectors, stretched over the target (for printing). Nothing for an
 /// unknown name.
 void renderPicture(QPainter &painter, const QString &name, const QRectF &target);

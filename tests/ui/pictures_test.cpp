@@ -276,7 +276,7 @@ TEST(Pictures, OwnSizeComesPrerenderedOtherSizesFromTheSvg)
 TEST(Pictures, UncachedAndReleasedPicturesLeaveTheCache)
 {
     const QString name = QStringLiteral("exit_confirm");
-    ui::releasePictures({name});
+    ui::releaseAllPictures();
     const QPixmap once = picture(name, {}, 1.0, ui::PictureCaching::Uncached);
     const QPixmap cached = picture(name);
     EXPECT_NE(cached.cacheKey(), once.cacheKey()) << "the one-off picture was cached";
@@ -285,7 +285,7 @@ TEST(Pictures, UncachedAndReleasedPicturesLeaveTheCache)
         << "an uncached request still finds a picture the cache holds";
 
     const QPixmap sharp = picture(name, {}, 2.0);
-    ui::releasePictures({name});
+    ui::releaseAllPictures();
     EXPECT_NE(picture(name).cacheKey(), cached.cacheKey());
     EXPECT_NE(picture(name, {}, 2.0).cacheKey(), sharp.cacheKey());
 }
@@ -294,7 +294,7 @@ TEST(Pictures, DecodeTheSameAfterTheirFilePagesAreGivenBack)
 {
     for (const QString &name : {QStringLiteral("main_background"), QStringLiteral("D4")}) {
         const QImage before = picture(name, {}, 1.0, ui::PictureCaching::Uncached).toImage();
-        ui::releasePictures({name});
+        ui::releaseAllPictures();
         ui::releasePrerenderedPages();
         EXPECT_EQ(picture(name, {}, 1.0, ui::PictureCaching::Uncached).toImage(), before)
             << name.toStdString();
